@@ -1,0 +1,47 @@
+// The headless backend: the console model with no output. Input comes from a
+// script; beeps, titles and presents are recorded for tests.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+
+namespace plat {
+
+class HeadlessBackend : public Backend {
+public:
+    // answerEsc: when the script has run out, a wait is answered with Esc
+    // (a non-interactive run) instead of throwing (a test).
+    explicit HeadlessBackend(bool answerEsc = false) : answerEsc_(answerEsc) {}
+
+    void Present() override { ++presents_; }
+    bool Poll(InputEvent& ev) override;
+    InputEvent Wait() override;
+    void Beep() override { ++beeps_; }
+    void SetTitle(const std::string& t) override { titles_.push_back(t); }
+    bool Interactive() const override { return false; }
+
+    // Script: keys are bytes; "\x00" followed by a scan byte is an extended key.
+    void PushKeys(std::string_view keys);
+    void PushExtended(uint8_t scan, bool shift = false);
+    void PushClick(int row, int col, int kind = kMousePress);
+    void PushEvent(const InputEvent& ev) { script_.push_back(ev); }
+    size_t Pending() const { return script_.size(); }
+
+    int beeps() const { return beeps_; }
+    int presents() const { return presents_; }
+    const std::vector<std::string>& titles() const { return titles_; }
+
+private:
+    bool answerEsc_;
+    std::deque<InputEvent> script_;
+    int beeps_ = 0, presents_ = 0;
+    std::vector<std::string> titles_;
+};
+
+// Installs a fresh headless backend (for tests) and returns it.
+HeadlessBackend& UseHeadless(bool answerEsc = false);
+
+}  // namespace plat
