@@ -1,0 +1,21 @@
+// Text holes in the picture window and the graphics-window wrappers. While no
+// picture window is available (GraphicsWindow false) these do nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "shared/table.h"
+
+namespace bb {
+
+extern Table<int32_t, 0, 32> HoleState;  // -1 open, 0 closed
+
+void OpenTextHole(int32_t hole, int32_t top, int32_t left, int32_t bottom, int32_t right);
+void CloseTextHole(int32_t hole);
+void HideGraphicsWindow();
+void ShowGraphicsWindow();
+void RedrawGraphicsWindow();
+int32_t RowToGfxY(int32_t row, int32_t rows);
+int32_t ColToGfxX(int32_t col, int32_t cols);
+
+}  // namespace bb
