@@ -157,6 +157,8 @@ void SetBackend(std::unique_ptr<Backend> b) {
 
 bool HasBackend() { return gBackend != nullptr; }
 
+bool NonInteractiveRun() { return gBackend && gBackend->NonInteractiveRun(); }
+
 void Present() { Out().Present(); }
 
 bool PollEvent(InputEvent& ev) {

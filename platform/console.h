@@ -63,6 +63,9 @@ public:
     virtual void Suspend() {}  // give the terminal to a child program
     virtual void Resume() {}   // take it back and redraw
     virtual bool Interactive() const = 0;
+    // A run whose standard input or output is not a terminal: waits are
+    // answered with Esc and message box texts go to standard error.
+    virtual bool NonInteractiveRun() const { return false; }
     virtual void Shutdown() {}
 };
 
@@ -137,6 +140,7 @@ Console& Con();
 Backend& Out();
 void SetBackend(std::unique_ptr<Backend> b);
 bool HasBackend();
+bool NonInteractiveRun();
 
 // Input through the backend (Present first).
 bool PollEvent(InputEvent& ev);

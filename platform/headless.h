@@ -22,6 +22,7 @@ public:
     void Beep() override { ++beeps_; }
     void SetTitle(const std::string& t) override { titles_.push_back(t); }
     bool Interactive() const override { return false; }
+    bool NonInteractiveRun() const override { return answerEsc_; }
 
     // Script: keys are bytes; "\x00" followed by a scan byte is an extended key.
     void PushKeys(std::string_view keys);
