@@ -141,6 +141,7 @@ std::string Console::RowText(int row) const { return Cp437ToUtf8(RowBytes(row));
 namespace {
 Console gConsole;
 std::unique_ptr<Backend> gBackend;
+bool gBackendChosen = false;
 }  // namespace
 
 Console& Con() { return gConsole; }
@@ -153,9 +154,12 @@ Backend& Out() {
 void SetBackend(std::unique_ptr<Backend> b) {
     if (gBackend) gBackend->Shutdown();
     gBackend = std::move(b);
+    gBackendChosen = gBackend != nullptr;
 }
 
 bool HasBackend() { return gBackend != nullptr; }
+
+bool HasChosenBackend() { return gBackendChosen; }
 
 bool NonInteractiveRun() { return gBackend && gBackend->NonInteractiveRun(); }
 

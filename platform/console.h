@@ -66,6 +66,12 @@ public:
     // A run whose standard input or output is not a terminal: waits are
     // answered with Esc and message box texts go to standard error.
     virtual bool NonInteractiveRun() const { return false; }
+    // Size of the terminal that shows the console, when there is one.
+    virtual bool TerminalSize(int& rows, int& cols) const {
+        (void)rows;
+        (void)cols;
+        return false;
+    }
     virtual void Shutdown() {}
 };
 
@@ -140,6 +146,8 @@ Console& Con();
 Backend& Out();
 void SetBackend(std::unique_ptr<Backend> b);
 bool HasBackend();
+// True once a backend was installed with SetBackend (not merely made on first use).
+bool HasChosenBackend();
 bool NonInteractiveRun();
 
 // Input through the backend (Present first).

@@ -23,6 +23,17 @@ public:
     void SetTitle(const std::string& t) override { titles_.push_back(t); }
     bool Interactive() const override { return false; }
     bool NonInteractiveRun() const override { return answerEsc_; }
+    // Tests may pretend a terminal of a given size (0 x 0: none).
+    bool TerminalSize(int& rows, int& cols) const override {
+        if (termRows_ <= 0) return false;
+        rows = termRows_;
+        cols = termCols_;
+        return true;
+    }
+    void SetTerminalSize(int rows, int cols) {
+        termRows_ = rows;
+        termCols_ = cols;
+    }
 
     // Script: keys are bytes; "\x00" followed by a scan byte is an extended key.
     void PushKeys(std::string_view keys);
@@ -37,6 +48,7 @@ public:
 
 private:
     bool answerEsc_;
+    int termRows_ = 0, termCols_ = 0;
     std::deque<InputEvent> script_;
     int beeps_ = 0, presents_ = 0;
     std::vector<std::string> titles_;

@@ -12,6 +12,8 @@ struct ConfigSettingsRecord {
     std::string WordPadPath;  // ends in a blank
     std::string StarBoxFile = "STARBOX.TXT";
     std::string SoundOption = "Y";
+    bool SoundOn = false;      // sound effects and the announcer may play; follows SoundOption
+    bool AnnouncerOn = false;  // the announcer speaks the ticker lines (set by the option forms)
     int32_t ManualDelay = 3;
     std::string Fireworks = "Y";
     std::string FatigueDisplay = "Y";

@@ -24,6 +24,8 @@ constexpr int32_t SchedSlotWidth = 28, SchedVisitorOffset = 1, SchedHomeOffset =
 struct StartupTablesRecord {
     std::string HomeDirectory;
     int32_t WindowsVersionClass = 0;
+    // The console size chosen at start-up, before the configuration changes it.
+    int32_t DefaultConsoleRows = 25, DefaultConsoleCols = 80;
     Table<std::string, 0, 11> PositionAbbrev;
     Table<std::string, 0, 10> FielderLocation;
     Table<std::string, 0, 15> ColorNames;

@@ -102,6 +102,7 @@ struct RunStateRecord {
     int32_t GamesPlayed = 0;
     bool ScheduleRunning = false;
     bool SeriesRunning = false;
+    std::string SchedDate;  // MM/DD/YY of the current schedule line; empty outside a schedule run
 };
 extern RunStateRecord RunState;
 

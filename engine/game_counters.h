@@ -1,0 +1,21 @@
+// The small counter operations the play procedures share.
+#pragma once
+
+#include <cstdint>
+
+namespace bb {
+
+// The current pitcher (ip of team id) throws left-handed: his hand letter,
+// upper-cased, is "L". Decides which hand split of the batting line counts.
+bool PitcherIsLeftHanded();
+// A base hit by the batter Ref off the pitcher ip.
+void CreditHit();
+// Takes the current plate appearance back; the same batter comes up again.
+void VoidPlateAppearance();
+// The number of occupied bases, 0..3.
+int32_t RunnersOnBase();
+// Appends the player number, as two digits, to the slot's batting history
+// (slots 1-9; other slots are ignored).
+void AppendSlotHistory(int32_t slot, int32_t team, int32_t playerNo);
+
+}  // namespace bb

@@ -1,0 +1,108 @@
+#include "platform/addons.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/headless.h"
+#include "platform/terminal.h"
+
+namespace plat {
+
+namespace {
+struct AddonState {
+    int32_t windowMode = 0;
+};
+AddonState gAddons;
+
+constexpr int kFallbackSizes[][2] = {{44, 102}, {35, 102}, {25, 80}};
+}  // namespace
+
+void InitConsoleTools(intptr_t, int32_t, int32_t, int32_t, int32_t&, int32_t) { InitConsoleTools(); }
+
+void InitConsoleTools() {
+    if (HasChosenBackend()) return;
+    if (!StdioIsTerminal()) {
+        SetBackend(std::make_unique<HeadlessBackend>(true));
+        return;
+    }
+    std::string error;
+    auto term = MakeTerminalBackend(error);
+    if (!term) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::exit(1);
+    }
+    SetBackend(std::move(term));
+}
+
+bool FitConsoleSize(int& rows, int& cols) {
+    int termRows = 0, termCols = 0;
+    bool granted = true;
+    if (Out().TerminalSize(termRows, termCols) && (termRows < rows || termCols < cols)) {
+        granted = false;
+        bool found = false;
+        for (const auto& s : kFallbackSizes) {
+            if (s[0] <= termRows && s[1] <= termCols) {
+                rows = s[0];
+                cols = s[1];
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            if (!Out().Interactive()) throw TerminalTooSmall{termRows, termCols};
+            Out().Shutdown();
+            std::fprintf(stderr,
+                         "The terminal is too small: the game needs at least 80 columns and 25 rows, "
+                         "this one has %d columns and %d rows.\n",
+                         termCols, termRows);
+            std::exit(1);
+        }
+    }
+    Con().SetSize(rows, cols);
+    return granted;
+}
+
+void ConsoleWindow(int32_t mode) { gAddons.windowMode = mode; }
+int32_t LastConsoleWindowMode() { return gAddons.windowMode; }
+
+void ConsoleTitle(std::string_view text) { Con().SetTitle(std::string(text)); }
+
+void ConsoleIcon(int32_t) {}
+void DeleteWindowMenuItem(int32_t) {}
+void ConsoleToolBar(int32_t, int32_t) {}
+
+int32_t WindowsVersion(int32_t part) {
+    switch (part) {
+        case 1: return 10;
+        case 2: return 0;
+        case 3: return 19045;
+        default: return 0;
+    }
+}
+
+void Delay(long double seconds) {
+    if (!(seconds > 0)) return;
+    double ms = std::fmin(static_cast<double>(seconds * 1000.0L), 86400000.0);  // at most a day
+    SleepMs(static_cast<int64_t>(std::llrint(ms)));
+}
+
+void ConsoleGfx(int32_t, int32_t, int32_t, int32_t) {}
+int32_t GfxTextHole(int32_t, int32_t, int32_t, int32_t, int32_t) { return 1; }
+
+void GfxWindow(int32_t) {}
+void GfxRefresh(int32_t) {}
+void GfxFontName(std::string_view) {}
+void GfxFontSize(int32_t) {}
+void DrawFrom(int32_t, int32_t) {}
+void DrawTextRow(std::string_view, int32_t) {}
+int32_t BitmapParam(std::string_view, int32_t) { return 0; }
+int32_t StretchBitmap(std::string_view, int32_t, int32_t) { return 0; }
+int32_t ImageParam(std::string_view, int32_t) { return 0; }
+int32_t StretchImage(std::string_view, int32_t, int32_t) { return 0; }
+int32_t FillHole(int32_t) { return 1; }
+
+}  // namespace plat

@@ -1,0 +1,445 @@
+#include "platform/terminal.h"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <langinfo.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <string_view>
+#include <vector>
+
+#include "platform/process.h"
+
+namespace plat {
+
+namespace {
+
+// The one terminal: the signal handlers and the exit hook must reach it.
+SCREEN* gScreen = nullptr;
+volatile sig_atomic_t gActive = 0;
+volatile sig_atomic_t gTitlePushed = 0;
+bool gAtExitHooked = false;
+constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction gOldActions[3];
+
+constexpr char kTitlePush[] = "\033[22;0t";
+constexpr char kTitlePop[] = "\033[23;0t";
+
+void WriteRaw(std::string_view s) {
+    while (!s.empty()) {
+        ssize_t w = ::write(STDOUT_FILENO, s.data(), s.size());
+        if (w <= 0) return;
+        s.remove_prefix(static_cast<size_t>(w));
+    }
+}
+
+void RestoreNow() {
+    if (!gActive) return;
+    gActive = 0;
+    if (!isendwin()) endwin();
+    if (gTitlePushed) {
+        gTitlePushed = 0;
+        WriteRaw(kTitlePop);
+    }
+}
+
+void OnFatalSignal(int sig) {
+    RestoreNow();
+    signal(sig, SIG_DFL);
+    raise(sig);  // delivered with its default action once the handler returns
+}
+
+void RestoreAtExit() { RestoreNow(); }
+
+int64_t SteadyMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// CGA colour order (black, blue, green, cyan, red, magenta, brown, gray) to
+// the terminal's order, where blue and red, cyan and brown trade places.
+constexpr short kTermColor[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN,  COLOR_CYAN,
+                                 COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+short TermColor16(int cga) { return static_cast<short>(kTermColor[cga & 7] + (cga >= 8 ? 8 : 0)); }
+
+bool XtermLikeTerminal() {
+    const char* t = std::getenv("TERM");
+    if (!t) return false;
+    std::string_view term = t;
+    for (std::string_view p : {"xterm", "rxvt", "urxvt", "alacritty", "kitty", "foot", "wezterm", "gnome", "konsole",
+                               "vte", "tmux", "screen", "putty", "st-"})
+        if (term.substr(0, p.size()) == p) return true;
+    return term == "st";
+}
+
+enum class ReadResult { Nothing, Event, Ignored };
+
+class TerminalBackend final : public Backend {
+public:
+    ~TerminalBackend() override { Shutdown(); }
+    bool Start(std::string& error);
+
+    void Present() override;
+    bool Poll(InputEvent& ev) override;
+    InputEvent Wait() override;
+    void Beep() override {
+        if (gActive && !suspended_) beep();
+    }
+    void SetTitle(const std::string& title) override;
+    void Suspend() override;
+    void Resume() override;
+    bool Interactive() const override { return true; }
+    bool TerminalSize(int& rows, int& cols) const override;
+    void Shutdown() override;
+
+private:
+    struct Look {
+        attr_t attrs = A_NORMAL;
+        short pair = 0;
+    };
+    void SetUpColours();
+    void SetUpGlyphs();
+    void EnableMouse();
+    ReadResult Read(int timeoutMs, InputEvent& ev);
+    bool MapChar(wint_t wch, InputEvent& ev) const;
+    bool MapFunctionKey(wint_t key, InputEvent& ev) const;
+    bool MapMouse(InputEvent& ev);
+
+    Look looks_[256];
+    wchar_t glyphs_[256] = {};
+    std::vector<Cell> shown_;  // what was last drawn, for the row damage test
+    std::vector<cchar_t> line_;
+    int shownRows_ = 0, shownCols_ = 0, offRow_ = 0, offCol_ = 0;
+    bool full_ = true, suspended_ = false;
+    uint64_t version_ = 0;
+    int curRow_ = -1, curCol_ = -1, curSize_ = -1, cursorMode_ = -1;
+    bool curVisible_ = false;
+    ClickTimer clicks_;
+};
+
+bool TerminalBackend::Start(std::string& error) {
+    // ncurses draws Unicode only under a UTF-8 character type; only LC_CTYPE
+    // changes, so number formatting stays the C locale's.
+    const char* loc = std::setlocale(LC_CTYPE, "");
+    if (!loc || std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+
+    // Installed before ncurses starts, so it keeps ours instead of its own.
+    struct sigaction sa {};
+    sa.sa_handler = OnFatalSignal;
+    sigemptyset(&sa.sa_mask);
+    for (size_t i = 0; i < std::size(kFatalSignals); ++i) sigaction(kFatalSignals[i], &sa, &gOldActions[i]);
+
+    set_escdelay(25);
+    gScreen = newterm(nullptr, stdout, stdin);
+    if (!gScreen) {
+        const char* t = std::getenv("TERM");
+        error = std::string("This terminal (TERM=") + (t ? t : "") + ") cannot be used for the game's screen.";
+        for (size_t i = 0; i < std::size(kFatalSignals); ++i) sigaction(kFatalSignals[i], &gOldActions[i], nullptr);
+        return false;
+    }
+    gActive = 1;
+    if (!gAtExitHooked) {
+        gAtExitHooked = true;
+        std::atexit(RestoreAtExit);
+    }
+    cbreak();  // Ctrl-C still raises SIGINT
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    set_escdelay(25);
+    SetUpColours();
+    SetUpGlyphs();
+    EnableMouse();
+    return true;
+}
+
+void TerminalBackend::SetUpColours() {
+    bool colour = has_colors() && start_color() == OK;
+    int mode = 0;  // 16 colours, 8 colours with bold for the bright ones, or none
+    if (colour) {
+        assume_default_colors(COLOR_BLACK, COLOR_BLACK);  // pair 0 is black on black, like attribute 0
+        if (COLORS >= 16 && COLOR_PAIRS >= 256)
+            mode = 16;
+        else if (COLORS >= 8 && COLOR_PAIRS >= 64)
+            mode = 8;
+    }
+    for (int a = 0; a < 256; ++a) {
+        int fg = a & 15, bg = a >> 4;
+        Look& l = looks_[a];
+        if (mode == 16) {
+            l.pair = static_cast<short>(a);
+            if (a > 0) init_pair(l.pair, TermColor16(fg), TermColor16(bg));
+        } else if (mode == 8) {
+            l.pair = static_cast<short>((fg & 7) + 8 * (bg & 7));
+            if (l.pair > 0 && fg < 8 && bg < 8) init_pair(l.pair, kTermColor[fg], kTermColor[bg]);
+            l.attrs = fg >= 8 ? A_BOLD : A_NORMAL;
+        } else {
+            l.attrs = (bg != 0 ? A_REVERSE : A_NORMAL) | (fg >= 8 ? A_BOLD : A_NORMAL);
+        }
+    }
+}
+
+void TerminalBackend::SetUpGlyphs() {
+    for (int c = 0; c < 256; ++c) {
+        auto w = static_cast<wchar_t>(Cp437ToUnicode(static_cast<uint8_t>(c)));
+        glyphs_[c] = wcwidth(w) == 1 ? w : L'?';  // a glyph that does not take one cell would shift the row
+    }
+}
+
+void TerminalBackend::EnableMouse() {
+    mouseinterval(0);  // presses and releases as they come; double clicks are timed here
+    mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED | BUTTON3_PRESSED |
+                  BUTTON3_RELEASED,
+              nullptr);
+}
+
+void TerminalBackend::Present() {
+    if (!gActive || suspended_) return;
+    const Console& con = Con();
+    bool cursorSame = con.CursorRow() == curRow_ && con.CursorCol() == curCol_ && con.CursorSize() == curSize_ &&
+                      con.CursorVisible() == curVisible_;
+    if (!full_ && con.Version() == version_ && cursorSame) return;
+    int rows = con.Rows(), cols = con.Cols(), th = 0, tw = 0;
+    getmaxyx(stdscr, th, tw);
+    if (rows != shownRows_ || cols != shownCols_) full_ = true;
+    if (full_) {
+        werase(stdscr);
+        shown_.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), Cell{});
+        shownRows_ = rows;
+        shownCols_ = cols;
+        offRow_ = std::max(0, (th - rows) / 2);
+        offCol_ = std::max(0, (tw - cols) / 2);
+        clearok(curscr, TRUE);
+    }
+    const std::vector<Cell>& page = con.PageCells(con.VisiblePage());
+    line_.resize(static_cast<size_t>(cols));
+    int width = std::min(cols, tw - offCol_);
+    for (int r = 0; r < rows && page.size() >= shown_.size(); ++r) {
+        auto first = page.begin() + static_cast<long>(r) * cols;
+        auto last = shown_.begin() + static_cast<long>(r) * cols;
+        if (!full_ && std::equal(first, first + cols, last)) continue;
+        std::copy(first, first + cols, last);
+        if (offRow_ + r >= th || width <= 0) continue;
+        for (int c = 0; c < width; ++c) {
+            const Cell cell = first[c];
+            const Look& l = looks_[cell.attr];
+            wchar_t wch[2] = {glyphs_[cell.ch], L'\0'};
+            setcchar(&line_[static_cast<size_t>(c)], wch, l.attrs, l.pair, nullptr);
+        }
+        mvwadd_wchnstr(stdscr, offRow_ + r, offCol_, line_.data(), width);
+    }
+    full_ = false;
+    version_ = con.Version();
+
+    curRow_ = con.CursorRow();
+    curCol_ = con.CursorCol();
+    curSize_ = con.CursorSize();
+    curVisible_ = con.CursorVisible();
+    int y = offRow_ + curRow_ - 1, x = offCol_ + curCol_ - 1;
+    bool inside = y < th && x < tw;
+    int mode = (curVisible_ && inside) ? (curSize_ >= 100 ? 2 : 1) : 0;
+    if (mode != cursorMode_) {
+        curs_set(mode);
+        cursorMode_ = mode;
+    }
+    wmove(stdscr, inside ? y : 0, inside ? x : 0);
+    wrefresh(stdscr);
+}
+
+ReadResult TerminalBackend::Read(int timeoutMs, InputEvent& ev) {
+    if (!gActive || suspended_) return ReadResult::Nothing;
+    wtimeout(stdscr, timeoutMs);
+    wint_t wch = 0;
+    int rc = wget_wch(stdscr, &wch);
+    if (rc == ERR) return ReadResult::Nothing;
+    if (rc == KEY_CODE_YES) {
+        if (wch == KEY_RESIZE) {
+            full_ = true;
+            Present();
+            return ReadResult::Ignored;
+        }
+        if (wch == KEY_MOUSE) return MapMouse(ev) ? ReadResult::Event : ReadResult::Ignored;
+        return MapFunctionKey(wch, ev) ? ReadResult::Event : ReadResult::Ignored;
+    }
+    return MapChar(wch, ev) ? ReadResult::Event : ReadResult::Ignored;
+}
+
+bool TerminalBackend::MapChar(wint_t wch, InputEvent& ev) const {
+    if (wch == L'\n' || wch == L'\r') {
+        ev = KeyEvent(13);
+    } else if (wch == 127 || wch == 8) {
+        ev = KeyEvent(8);
+    } else if (wch < 128) {
+        ev = KeyEvent(static_cast<uint8_t>(wch));
+    } else {
+        // A typed character outside ASCII becomes its CP437 byte when it has one.
+        for (int c = 128; c < 256; ++c)
+            if (static_cast<wint_t>(Cp437ToUnicode(static_cast<uint8_t>(c))) == wch) {
+                ev = KeyEvent(static_cast<uint8_t>(c));
+                return true;
+            }
+        return false;
+    }
+    return true;
+}
+
+bool TerminalBackend::MapFunctionKey(wint_t key, InputEvent& ev) const {
+    int k = static_cast<int>(key);
+    if (k >= KEY_F(1) && k <= KEY_F(10)) {
+        ev = ExtendedKeyEvent(static_cast<uint8_t>(59 + (k - KEY_F(1))));
+        return true;
+    }
+    uint8_t scan = 0;
+    switch (k) {
+        case KEY_ENTER: ev = KeyEvent(13); return true;
+        case KEY_BACKSPACE: ev = KeyEvent(8); return true;
+        case KEY_BTAB: ev = ExtendedKeyEvent(15, true); return true;
+        case KEY_HOME: case KEY_A1: scan = 71; break;
+        case KEY_UP: scan = 72; break;
+        case KEY_PPAGE: case KEY_A3: scan = 73; break;
+        case KEY_LEFT: scan = 75; break;
+        case KEY_RIGHT: scan = 77; break;
+        case KEY_END: case KEY_C1: scan = 79; break;
+        case KEY_DOWN: scan = 80; break;
+        case KEY_NPAGE: case KEY_C3: scan = 81; break;
+        case KEY_IC: scan = 82; break;
+        case KEY_DC: scan = 83; break;
+        default: return false;
+    }
+    ev = ExtendedKeyEvent(scan);
+    return true;
+}
+
+bool TerminalBackend::MapMouse(InputEvent& ev) {
+    MEVENT me;
+    if (getmouse(&me) != OK) return false;
+    int row = me.y - offRow_ + 1, col = me.x - offCol_ + 1;
+    bool inside = row >= 1 && row <= shownRows_ && col >= 1 && col <= shownCols_;
+    mmask_t b = me.bstate;
+    int button = (b & (BUTTON1_PRESSED | BUTTON1_CLICKED))   ? 1
+                 : (b & (BUTTON3_PRESSED | BUTTON3_CLICKED)) ? 2
+                 : (b & (BUTTON2_PRESSED | BUTTON2_CLICKED)) ? 4
+                                                             : 0;
+    if (button != 0) {
+        if (!inside) return false;
+        ev = MouseEvent(row, col, button, clicks_.OnPress(button, row, col, SteadyMs()));
+        return true;
+    }
+    if (b & (BUTTON1_RELEASED | BUTTON2_RELEASED | BUTTON3_RELEASED)) {
+        // A release outside still ends a hold, at the nearest cell.
+        ev = MouseEvent(std::clamp(row, 1, std::max(1, shownRows_)), std::clamp(col, 1, std::max(1, shownCols_)), 0,
+                        kMouseRelease);
+        return true;
+    }
+    return false;
+}
+
+bool TerminalBackend::Poll(InputEvent& ev) {
+    for (;;) {
+        ReadResult r = Read(0, ev);
+        if (r == ReadResult::Event) return true;
+        if (r == ReadResult::Nothing) return false;
+    }
+}
+
+InputEvent TerminalBackend::Wait() {
+    InputEvent ev;
+    for (;;) {
+        ReadResult r = Read(250, ev);
+        if (r == ReadResult::Event) return ev;
+        if (r == ReadResult::Nothing) ReapChildren();
+    }
+}
+
+void TerminalBackend::SetTitle(const std::string& title) {
+    if (!gActive || !XtermLikeTerminal()) return;
+    std::string clean;
+    for (char c : title) {
+        auto u = static_cast<uint8_t>(c);
+        if (u >= 0x20 && u != 0x7F) AppendUtf8(clean, Cp437ToUnicode(u));  // no control character gets through
+    }
+    if (!gTitlePushed) {
+        gTitlePushed = 1;
+        WriteRaw(kTitlePush);
+    }
+    WriteRaw("\033]2;" + clean + "\007");
+}
+
+void TerminalBackend::Suspend() {
+    if (!gActive || suspended_) return;
+    def_prog_mode();
+    endwin();
+    suspended_ = true;
+}
+
+void TerminalBackend::Resume() {
+    if (!gActive || !suspended_) return;
+    suspended_ = false;
+    reset_prog_mode();
+    EnableMouse();
+    cursorMode_ = -1;
+    full_ = true;
+    Present();
+}
+
+bool TerminalBackend::TerminalSize(int& rows, int& cols) const {
+    winsize ws{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+        rows = ws.ws_row;
+        cols = ws.ws_col;
+        return true;
+    }
+    if (!gActive) return false;
+    getmaxyx(stdscr, rows, cols);
+    return rows > 0 && cols > 0;
+}
+
+void TerminalBackend::Shutdown() {
+    RestoreNow();
+    if (gScreen) {
+        delscreen(gScreen);
+        gScreen = nullptr;
+        for (size_t i = 0; i < std::size(kFatalSignals); ++i) sigaction(kFatalSignals[i], &gOldActions[i], nullptr);
+    }
+}
+
+}  // namespace
+
+int ClickTimer::OnPress(int buttons, int row, int col, int64_t nowMs) {
+    if (armed_ && buttons == buttons_ && row == row_ && col == col_ && nowMs - at_ <= kDoubleClickMs) {
+        armed_ = false;
+        return kMouseDoubleClick;
+    }
+    armed_ = true;
+    buttons_ = buttons;
+    row_ = row;
+    col_ = col;
+    at_ = nowMs;
+    return kMousePress;
+}
+
+bool StdioIsTerminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
+
+std::unique_ptr<Backend> MakeTerminalBackend(std::string& error) {
+    if (gScreen) {
+        error = "The terminal is already in use.";
+        return nullptr;
+    }
+    auto b = std::make_unique<TerminalBackend>();
+    if (!b->Start(error)) return nullptr;
+    return b;
+}
+
+void RestoreTerminal() { RestoreNow(); }
+
+}  // namespace plat

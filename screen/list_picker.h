@@ -1,0 +1,65 @@
+// The two list pickers: a page of items in columns inside a box the caller
+// has drawn, a selection bar, paging and a set of keys that end the choice.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "screen/numbered_list.h"
+#include "shared/table.h"
+
+namespace bb {
+
+// Modes passed in (any other value shows a fresh list).
+constexpr int32_t PickerResume = -99;    // keep the list shown, its pages and bar; read keys at once
+constexpr int32_t PickerNoBar = -98;     // no selection bar
+constexpr int32_t PickerDrawOnly = -97;  // no selection bar; draw and return at once with index 0
+
+// Where a picker stands; kept between calls so that a call with PickerResume
+// goes on where the last one stopped.
+struct PickerPosition {
+    int32_t Page = 1;
+    int32_t Slot = 1;          // the bar's slot on the page
+    bool LastPage = false;     // the page shown holds the last item
+    bool NoBar = false;        // the list runs without a bar
+    bool BarShown = false;     // the bar is drawn at Slot
+    int32_t BarAttr = 0;       // attribute the bar's slot had before the bar came
+};
+
+struct ListPickerStateRecord {
+    Table<int32_t, 0, 99> PickerItemMap;  // first item of each page
+    PickerPosition Position;
+};
+extern ListPickerStateRecord ListPickerState;
+
+struct PlayerPickStateRecord {
+    Table<int32_t, 0, 99> PlayerPickMap;
+    PickerPosition Position;
+};
+extern PlayerPickStateRecord PlayerPickState;
+
+// An entry of a player list: the text shown and a value of the caller's.
+struct PlayerPickItem {
+    std::string Text;
+    int16_t Tag = 0;
+};
+using PlayerPickItems = NumberedList<PlayerPickItem>;
+
+// items 1..count; a "~" item is a heading, a "%" item is shown in HiddenAttr
+// and never selected, an item of character 196 over its width is a separator.
+// index: the chosen item, 0 for none. mode in: see above; out: the key that
+// ended the choice. dumpFile: where "F" appends the list ("" for none).
+// mouseUsed: TrueValue when the last event was a click; clickedChar the
+// character clicked.
+void ListPicker(const ListLines& items, int32_t count, int32_t rowsPerColumn, int32_t columns, int32_t itemWidth,
+                int32_t top, int32_t left, int32_t bottom, int32_t right, int32_t normalAttr, int32_t selectAttr,
+                int32_t& index, int32_t& mode, const std::string& dumpFile, int32_t& mouseUsed,
+                std::string& clickedChar);
+
+// The lighter picker of player lists. keepPosition non-zero starts at the
+// bar slot of the previous call.
+void PickFrPL(const PlayerPickItems& items, int32_t count, int32_t rowsPerColumn, int32_t columns, int32_t itemWidth,
+              int32_t top, int32_t left, int32_t bottom, int32_t right, int32_t normalAttr, int32_t selectAttr,
+              int32_t& index, int32_t& mode, const std::string& dumpFile, int32_t keepPosition);
+
+}  // namespace bb

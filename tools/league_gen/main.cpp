@@ -1,0 +1,66 @@
+// league_gen: writes the shipped league's team files from a fixed seed, then
+// loads every one of them with the game's loader and prints the totals.
+//
+//   league_gen [--seed N] [--check-only] DATA_DIR
+//
+// The league-average lines it prints belong in DATA_DIR/BASEBALL.CFG.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/files.h"
+#include "tools/league_gen/league_check.h"
+#include "tools/league_gen/league_model.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr, "usage: league_gen [--seed N] [--check-only] DATA_DIR\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    uint32_t seed = leaguegen::DefaultSeed;
+    bool write = true;
+    std::string dir;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--seed" && i + 1 < argc) {
+            seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (a == "--check-only") {
+            write = false;
+        } else if (!a.empty() && a[0] != '-' && dir.empty()) {
+            dir = a;
+        } else {
+            return Usage();
+        }
+    }
+    if (dir.empty()) return Usage();
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    if (!plat::DirectoryExists(dir)) {
+        std::fprintf(stderr, "league_gen: %s is not a folder\n", dir.c_str());
+        return 1;
+    }
+
+    const std::vector<leaguegen::League> leagues = leaguegen::BuildLeagues(seed);
+    if (write) {
+        for (const auto& l : leagues)
+            for (const auto& t : l.teams) {
+                const std::string path = dir + "/" + t.fileBase + ".DAT";
+                if (!plat::ReplaceFile(path, leaguegen::TeamFileText(t))) {
+                    std::fprintf(stderr, "league_gen: cannot write %s\n", path.c_str());
+                    return 1;
+                }
+            }
+        std::printf("wrote %zu team files to %s\n", 2 * leagues.front().teams.size(), dir.c_str());
+    }
+    std::printf("League-average lines (for BASEBALL.CFG):\n");
+    for (const auto& l : leagues) std::printf("%s\n", leaguegen::LeagueAverageLine(l).c_str());
+
+    const bool ok = leaguegen::CheckLeagues(leagues, dir);
+    std::printf("\n%s\n", ok ? "every team loads cleanly and every league's pitching equals its line"
+                               : "CHECK FAILED");
+    return ok ? 0 : 1;
+}
