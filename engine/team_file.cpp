@@ -29,10 +29,9 @@ constexpr int32_t kMinPlayers = 10;
 constexpr int32_t kLineWidth = 100;
 
 // The console colour names a "COL=" item may give, colours 0..15.
-constexpr const char* kColorNames[16] = {"BLACK",       "BLUE",         "GREEN",       "CYAN",
-                                         "RED",         "MAGENTA",      "BROWN",       "DONTUSE",
-                                         "GRAY",        "BRIGHT BLUE",  "BRIGHT GREEN", "BRIGHT CYAN",
-                                         "BRIGHT RED",  "BRIGHT MAGENTA", "YELLOW",    "WHITE"};
+constexpr const char* kColorNames[16] = {
+    "BLACK", "BLUE",        "GREEN",        "CYAN",        "RED",        "MAGENTA",        "BROWN",  "DONTUSE",
+    "GRAY",  "BRIGHT BLUE", "BRIGHT GREEN", "BRIGHT CYAN", "BRIGHT RED", "BRIGHT MAGENTA", "YELLOW", "WHITE"};
 
 struct LoadContext {
     int32_t team = 1;
@@ -40,7 +39,6 @@ struct LoadContext {
     TeamLoadResult result;
     int32_t count = 0;  // player lines read
     bool separatorSeen = false;
-    bool headerSeen = false;
     int32_t lineNo = 0;
     // Columns 66-67 of each player line: the speed of a file without steal columns.
     Table<int32_t, 0, 51> listedSpeed;
@@ -89,7 +87,6 @@ std::string PlayerNameOf(const std::string& field) {
 void ReadHeader(LoadContext& c, const std::string& line) {
     TeamInfoRecord& t = TeamInfo;
     const int32_t team = c.team;
-    c.headerSeen = true;
     t.TeamLeague[team] = UCase(Mid(line, 2, 1));
     t.TeamDivision[team] = UCase(Mid(line, 10, 1));
     t.TeamCentury[team] = Mid(line, 11, 2);
@@ -205,8 +202,7 @@ void ReadKeywords(LoadContext& c, const std::string& line) {
             const std::string name = Mid(item, 5);
             for (int32_t colour = 0; colour <= 15; ++colour) {
                 if (name != kColorNames[colour]) continue;
-                const bool blackText =
-                    colour == 7 || colour == 10 || colour == 11 || colour == 14 || colour == 15;
+                const bool blackText = colour == 7 || colour == 10 || colour == 11 || colour == 14 || colour == 15;
                 t.TeamColor[team] = ColorAttr(blackText ? 0 : 15, colour);
                 // Two teams in one colour: the visitor turns black on grey.
                 if (team == 2 && t.TeamColor[2] == t.TeamColor[1]) t.TeamColor[1] = ColorAttr(0, 7);

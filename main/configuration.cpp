@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "main/league_average_lines.h"
+#include "main/startup.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "main/startup.h"
 #include "screen/boxes.h"
 #include "shared/basic.h"
 #include "shared/config_settings.h"
@@ -64,7 +64,7 @@ void SetCommand(std::string& target, const std::string& value) {
 
 void ApplyHilite(const CfgLine& l) {
     ConfigSettingsRecord& c = ConfigSettings;
-    std::array<int32_t*, 7> targets = {&c.HiliteHits,   &c.HiliteHomeRuns,   &c.HiliteRBIs,  &c.HiliteSteals,
+    std::array<int32_t*, 7> targets = {&c.HiliteHits,    &c.HiliteHomeRuns,   &c.HiliteRBIs,  &c.HiliteSteals,
                                        &c.HiliteFewHits, &c.HiliteStrikeouts, &c.HiliteStreak};
     for (size_t i = 0; i < targets.size(); ++i)
         *targets[i] = Number(Mid(l.up, 11 + 7 * static_cast<int>(i), 6)).value_or(0);

@@ -1,5 +1,8 @@
 #include "main/startup.h"
 
+#include <cstdio>
+#include <exception>
+
 #include "main/command_line.h"
 #include "main/configuration.h"
 #include "main/field_photograph.h"
@@ -11,6 +14,7 @@
 #include "screen/boxes.h"
 #include "screen/console_output.h"
 #include "screen/layout.h"
+#include "screen/play_catalogue.h"
 #include "shared/basic.h"
 #include "shared/config_settings.h"
 #include "shared/constants.h"
@@ -21,10 +25,6 @@ namespace bb {
 namespace {
 
 constexpr const char* kWindowTitle = "Kavrin Baseball Simulator 4.9.4";
-
-// The play-by-play catalogue is loaded here once its loader exists; until
-// then the game has no narration texts to load.
-void LoadPlayByPlayCatalogue() {}
 
 std::string Trimmed(int32_t n) { return Trim(Str(n)); }
 
@@ -51,8 +51,7 @@ void SetHomeDirectory(const std::string& directory) {
 
 std::string MissingRequiredFileMessage() {
     for (const char* name : {"BASEBALL.MSG", "STADIUM.TXT"}) {
-        if (!plat::FileExists(name))
-            return std::string("The ") + name + " file was not found in the home directory.";
+        if (!plat::FileExists(name)) return std::string("The ") + name + " file was not found in the home directory.";
     }
     return "";
 }
@@ -110,8 +109,8 @@ void InitialiseConsole() {
     ColorSet.NormalAttr = ColorAttr(15, 1);
     const StartupTablesRecord& t = StartupTables;
     const std::string log[8] = {
-        "Your Windows version is: " + Trimmed(plat::WindowsVersion(1)) + "." + Trimmed(plat::WindowsVersion(2)) +
-            "." + Trimmed(plat::WindowsVersion(3)),
+        "Your Windows version is: " + Trimmed(plat::WindowsVersion(1)) + "." + Trimmed(plat::WindowsVersion(2)) + "." +
+            Trimmed(plat::WindowsVersion(3)),
         "---------------------------------",
         "Initializing...",
         "Home Directory: " + t.HomeDirectory,
@@ -125,7 +124,7 @@ void InitialiseConsole() {
     for (int32_t row = 1; row <= 8; ++row)
         PrintAt(row, 1, Left(log[row - 1], ScreenLayout.ConsoleCols), ColorSet.NormalAttr);
 
-    LoadPlayByPlayCatalogue();
+    LPP();
 
     // Page 2 is the blank background the menus copy onto page 1.
     plat::Con().SetActivePage(2);
@@ -147,6 +146,11 @@ int ProgramMain(int argc, char** argv) {
         AutoStart();
     } catch (const ProgramEndRequest& end) {
         exitCode = end.exitCode;
+    } catch (const std::exception& e) {
+        // An unexpected failure still gives the terminal back before it is reported.
+        FinishProgram(1);
+        std::fprintf(stderr, "baseball: %s\n", e.what());
+        return 1;
     }
     return FinishProgram(exitCode);
 }

@@ -175,11 +175,7 @@ InputEvent WaitEvent() {
     return Out().Wait();
 }
 
-void FlushEvents() {
-    InputEvent ev;
-    while (Out().Poll(ev)) {
-    }
-}
+void FlushEvents() { Out().Flush(); }
 
 void Beep() { Out().Beep(); }
 

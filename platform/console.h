@@ -58,6 +58,12 @@ public:
     virtual void Present() = 0;
     virtual bool Poll(InputEvent& ev) = 0;  // without waiting
     virtual InputEvent Wait() = 0;          // until an event arrives
+    // Discards every pending event.
+    virtual void Flush() {
+        InputEvent ev;
+        while (Poll(ev)) {
+        }
+    }
     virtual void Beep() = 0;
     virtual void SetTitle(const std::string& title) = 0;
     virtual void Suspend() {}  // give the terminal to a child program

@@ -438,7 +438,8 @@ int64_t BinaryFile::Length() const {
 size_t BinaryFile::ReadAt(int64_t offset, std::span<uint8_t> out) const {
     size_t done = 0;
     while (fd_ >= 0 && done < out.size()) {
-        ssize_t r = ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+        ssize_t r =
+            ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
         if (r < 0 && errno == EINTR) continue;
         if (r <= 0) break;
         done += static_cast<size_t>(r);
@@ -450,7 +451,8 @@ bool BinaryFile::WriteAt(int64_t offset, std::span<const uint8_t> data) {
     size_t done = 0;
     while (done < data.size()) {
         if (fd_ < 0) return false;
-        ssize_t w = ::pwrite(fd_, data.data() + done, data.size() - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+        ssize_t w = ::pwrite(fd_, data.data() + done, data.size() - done,
+                             static_cast<off_t>(offset) + static_cast<off_t>(done));
         if (w < 0 && errno == EINTR) continue;
         if (w <= 0) return false;
         done += static_cast<size_t>(w);

@@ -3,6 +3,11 @@
 namespace plat {
 
 bool HeadlessBackend::Poll(InputEvent& ev) {
+    if (!typedAhead_.empty()) {
+        ev = typedAhead_.front();
+        typedAhead_.pop_front();
+        return true;
+    }
     if (script_.empty()) return false;
     ev = script_.front();
     script_.pop_front();
@@ -10,6 +15,11 @@ bool HeadlessBackend::Poll(InputEvent& ev) {
 }
 
 InputEvent HeadlessBackend::Wait() {
+    if (!typedAhead_.empty()) {
+        InputEvent ev = typedAhead_.front();
+        typedAhead_.pop_front();
+        return ev;
+    }
     if (script_.empty()) {
         if (answerEsc_) return KeyEvent(27);
         throw InputScriptExhausted();
@@ -17,6 +27,12 @@ InputEvent HeadlessBackend::Wait() {
     InputEvent ev = script_.front();
     script_.pop_front();
     return ev;
+}
+
+void HeadlessBackend::Flush() { typedAhead_.clear(); }
+
+void HeadlessBackend::PushTypedAhead(std::string_view keys) {
+    for (char c : keys) typedAhead_.push_back(KeyEvent(static_cast<uint8_t>(c)));
 }
 
 void HeadlessBackend::PushKeys(std::string_view keys) {

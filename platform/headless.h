@@ -19,6 +19,9 @@ public:
     void Present() override { ++presents_; }
     bool Poll(InputEvent& ev) override;
     InputEvent Wait() override;
+    // A scripted event stands for a key typed after the screen appeared, so
+    // a flush keeps it; only events pushed with PushTypedAhead are discarded.
+    void Flush() override;
     void Beep() override { ++beeps_; }
     void SetTitle(const std::string& t) override { titles_.push_back(t); }
     bool Interactive() const override { return false; }
@@ -40,6 +43,8 @@ public:
     void PushExtended(uint8_t scan, bool shift = false);
     void PushClick(int row, int col, int kind = kMousePress);
     void PushEvent(const InputEvent& ev) { script_.push_back(ev); }
+    // Keys already pending when the program next flushes its input.
+    void PushTypedAhead(std::string_view keys);
     size_t Pending() const { return script_.size(); }
 
     int beeps() const { return beeps_; }
@@ -50,6 +55,7 @@ private:
     bool answerEsc_;
     int termRows_ = 0, termCols_ = 0;
     std::deque<InputEvent> script_;
+    std::deque<InputEvent> typedAhead_;
     int beeps_ = 0, presents_ = 0;
     std::vector<std::string> titles_;
 };

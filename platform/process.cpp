@@ -31,9 +31,9 @@ ProcessState gProc;
 constexpr int kDefaultSignals[] = {SIGINT, SIGQUIT, SIGPIPE, SIGHUP, SIGTERM, SIGCHLD, SIGTSTP, SIGTTIN, SIGTTOU};
 
 // Editors and pagers that draw in the terminal.
-constexpr std::string_view kTerminalPrograms[] = {"nano", "pico", "vi",   "vim",  "nvim", "view",  "vis",  "emacs",
-                                                  "jed",  "joe",  "jove", "mg",   "micro", "mcedit", "ne",  "ed",
-                                                  "kak",  "hx",   "zile", "less", "more",  "most",  "elvis", "tilde"};
+constexpr std::string_view kTerminalPrograms[] = {"nano", "pico", "vi",   "vim",  "nvim",  "view",   "vis",   "emacs",
+                                                  "jed",  "joe",  "jove", "mg",   "micro", "mcedit", "ne",    "ed",
+                                                  "kak",  "hx",   "zile", "less", "more",  "most",   "elvis", "tilde"};
 
 std::string Basename(std::string_view p) {
     size_t slash = p.find_last_of('/');
@@ -170,7 +170,8 @@ bool StartProgram(const std::vector<std::string>& argv, RunMode mode, int* exitC
     Record(argv);
     // Like system(): while the child owns the terminal, its keyboard signals
     // are the child's business, not a reason to end the game.
-    struct sigaction ign {}, oldInt {}, oldQuit {};
+    struct sigaction ign {
+    }, oldInt{}, oldQuit{};
     ign.sa_handler = SIG_IGN;
     sigemptyset(&ign.sa_mask);
     Out().Suspend();

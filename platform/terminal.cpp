@@ -66,7 +66,7 @@ int64_t SteadyMs() {
 
 // CGA colour order (black, blue, green, cyan, red, magenta, brown, gray) to
 // the terminal's order, where blue and red, cyan and brown trade places.
-constexpr short kTermColor[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN,  COLOR_CYAN,
+constexpr short kTermColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                  COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 short TermColor16(int cga) { return static_cast<short>(kTermColor[cga & 7] + (cga >= 8 ? 8 : 0)); }
@@ -198,9 +198,9 @@ void TerminalBackend::SetUpGlyphs() {
 
 void TerminalBackend::EnableMouse() {
     mouseinterval(0);  // presses and releases as they come; double clicks are timed here
-    mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED | BUTTON3_PRESSED |
-                  BUTTON3_RELEASED,
-              nullptr);
+    mousemask(
+        BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED,
+        nullptr);
 }
 
 void TerminalBackend::Present() {
@@ -301,20 +301,51 @@ bool TerminalBackend::MapFunctionKey(wint_t key, InputEvent& ev) const {
     }
     uint8_t scan = 0;
     switch (k) {
-        case KEY_ENTER: ev = KeyEvent(13); return true;
-        case KEY_BACKSPACE: ev = KeyEvent(8); return true;
-        case KEY_BTAB: ev = ExtendedKeyEvent(15, true); return true;
-        case KEY_HOME: case KEY_A1: scan = 71; break;
-        case KEY_UP: scan = 72; break;
-        case KEY_PPAGE: case KEY_A3: scan = 73; break;
-        case KEY_LEFT: scan = 75; break;
-        case KEY_RIGHT: scan = 77; break;
-        case KEY_END: case KEY_C1: scan = 79; break;
-        case KEY_DOWN: scan = 80; break;
-        case KEY_NPAGE: case KEY_C3: scan = 81; break;
-        case KEY_IC: scan = 82; break;
-        case KEY_DC: scan = 83; break;
-        default: return false;
+        case KEY_ENTER:
+            ev = KeyEvent(13);
+            return true;
+        case KEY_BACKSPACE:
+            ev = KeyEvent(8);
+            return true;
+        case KEY_BTAB:
+            ev = ExtendedKeyEvent(15, true);
+            return true;
+        case KEY_HOME:
+        case KEY_A1:
+            scan = 71;
+            break;
+        case KEY_UP:
+            scan = 72;
+            break;
+        case KEY_PPAGE:
+        case KEY_A3:
+            scan = 73;
+            break;
+        case KEY_LEFT:
+            scan = 75;
+            break;
+        case KEY_RIGHT:
+            scan = 77;
+            break;
+        case KEY_END:
+        case KEY_C1:
+            scan = 79;
+            break;
+        case KEY_DOWN:
+            scan = 80;
+            break;
+        case KEY_NPAGE:
+        case KEY_C3:
+            scan = 81;
+            break;
+        case KEY_IC:
+            scan = 82;
+            break;
+        case KEY_DC:
+            scan = 83;
+            break;
+        default:
+            return false;
     }
     ev = ExtendedKeyEvent(scan);
     return true;

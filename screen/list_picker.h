@@ -19,11 +19,11 @@ constexpr int32_t PickerDrawOnly = -97;  // no selection bar; draw and return at
 // goes on where the last one stopped.
 struct PickerPosition {
     int32_t Page = 1;
-    int32_t Slot = 1;          // the bar's slot on the page
-    bool LastPage = false;     // the page shown holds the last item
-    bool NoBar = false;        // the list runs without a bar
-    bool BarShown = false;     // the bar is drawn at Slot
-    int32_t BarAttr = 0;       // attribute the bar's slot had before the bar came
+    int32_t Slot = 1;       // the bar's slot on the page
+    bool LastPage = false;  // the page shown holds the last item
+    bool NoBar = false;     // the list runs without a bar
+    bool BarShown = false;  // the bar is drawn at Slot
+    int32_t BarAttr = 0;    // attribute the bar's slot had before the bar came
 };
 
 struct ListPickerStateRecord {

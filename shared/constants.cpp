@@ -25,9 +25,9 @@ void FillBuiltInTables() {
                                         "center", "right"});
     // Looked up by the team file's "COL=" keyword, so the order is the colour number.
     FillFrom(t.ColorNames, 0,
-             std::array<std::string, 16>{"BLACK", "BLUE", "GREEN", "CYAN", "RED", "MAGENTA", "BROWN", "DONTUSE",
-                                         "GRAY", "BRIGHT BLUE", "BRIGHT GREEN", "BRIGHT CYAN", "BRIGHT RED",
-                                         "BRIGHT MAGENTA", "YELLOW", "WHITE"});
+             std::array<std::string, 16>{"BLACK", "BLUE", "GREEN", "CYAN", "RED", "MAGENTA", "BROWN", "DONTUSE", "GRAY",
+                                         "BRIGHT BLUE", "BRIGHT GREEN", "BRIGHT CYAN", "BRIGHT RED", "BRIGHT MAGENTA",
+                                         "YELLOW", "WHITE"});
     FillFrom(t.PositionChanceWeight, 0,
              std::array<float, 11>{0.0f, 1.0f, 1.0f, 2.2f, 5.7f, 2.9f, 4.8f, 1.85f, 2.45f, 1.85f, 0.0f});
     FillFrom(t.LeagueFieldingPct, 1,

@@ -2,6 +2,7 @@
 
 #include "shared/game_counters.h"
 #include "shared/game_state.h"
+#include "shared/play_results.h"
 #include "shared/roster.h"
 
 namespace bb {
@@ -29,6 +30,7 @@ void ResetHalfInning() {
     g.RunnerOnSecond = 0;
     g.RunnerOnThird = 0;
     g.HalfLOB = 0;
+    PlayResults.ResponsiblePitcher.Clear();
 }
 
 int32_t InningColumnOf(int32_t inning) {

@@ -54,7 +54,7 @@ struct PlayStateRecord {
     int32_t RunsBeforePlay = 0;
     std::string ScoringNotation;
     int32_t BatterSimAB = 0, BatterSimHits = 0, BatterSimHR = 0;
-    float EraNormFactor = 1.0f;
+    float EraNormFactor = 0.0f;
 };
 extern PlayStateRecord PlayState;
 

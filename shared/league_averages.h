@@ -36,8 +36,8 @@ extern LeagueAverageLinesRecord LeagueAverageLines;
 // neutral league of the cross-era normalisation. The neutral league's
 // home-run rate is PlayState.EraNormFactor.
 struct LeagueAveragesRecord {
-    Table<float, 0, 2> LeagueWalkRate, LeagueStrikeoutsPerOut, LeagueStrikeoutRate, LeagueSingleRate,
-        LeagueDoubleRate, LeagueTripleRate, LeagueHomeRunRate;
+    Table<float, 0, 2> LeagueWalkRate, LeagueStrikeoutsPerOut, LeagueStrikeoutRate, LeagueSingleRate, LeagueDoubleRate,
+        LeagueTripleRate, LeagueHomeRunRate;
     Table<int32_t, 0, 2> LeagueTeamCount, LeagueStrength;
     Table<int32_t, 0, 3> LeagueInnings, LeagueHits, LeagueDoubles, LeagueTriples, LeagueHomeRuns, LeagueWalks;
     // Each hit rate as a share of the four hit rates together.

@@ -41,29 +41,29 @@ using PositionEntries = Table<int32_t, 1, 4>;
 // player's season line travels with him when slots are exchanged. For pitchers
 // several season columns hold pitching figures (see the comments).
 struct RosterRecord {
-    SlotTable<bool> OutOfGame;             // has left the game, or (pitcher) has been used
-    SlotTable<std::string> PlayerName;     // "Last, First"; blank marks an empty slot
-    SlotTable<char> PlatoonTag;            // column 5: blank, "!", "*", "X" ...
-    SlotTable<char> BatsThrows;            // "L", "R", "S", "B"; pitchers "L", "R", "l", "r"
-    SlotTable<char> PlayerCode81;          // column 81
-    SlotTable<int32_t> SlotPlayerNo;       // the player now in the slot
-    SlotTable<int32_t> LineupPosition;     // 1 P .. 9 RF, 10 DH
-    SlotTable<int32_t> SeasonAtBats;       // pitchers: innings pitched
-    SlotTable<int32_t> SeasonHits;         // pitchers: hits allowed
+    SlotTable<bool> OutOfGame;          // has left the game, or (pitcher) has been used
+    SlotTable<std::string> PlayerName;  // "Last, First"; blank marks an empty slot
+    SlotTable<char> PlatoonTag;         // column 5: blank, "!", "*", "X" ...
+    SlotTable<char> BatsThrows;         // "L", "R", "S", "B"; pitchers "L", "R", "l", "r"
+    SlotTable<char> PlayerCode81;       // column 81
+    SlotTable<int32_t> SlotPlayerNo;    // the player now in the slot
+    SlotTable<int32_t> LineupPosition;  // 1 P .. 9 RF, 10 DH
+    SlotTable<int32_t> SeasonAtBats;    // pitchers: innings pitched
+    SlotTable<int32_t> SeasonHits;      // pitchers: hits allowed
     SlotTable<int32_t> SeasonDoubles;
     SlotTable<int32_t> SeasonTriples;
-    SlotTable<int32_t> SeasonHomeRuns;     // pitchers: home runs allowed
-    SlotTable<int32_t> SeasonWalks;        // pitchers: walks allowed
-    SlotTable<char> PlayerCode51;          // column 51
+    SlotTable<int32_t> SeasonHomeRuns;  // pitchers: home runs allowed
+    SlotTable<int32_t> SeasonWalks;     // pitchers: walks allowed
+    SlotTable<char> PlayerCode51;       // column 51
     SlotTable<int32_t> SeasonStrikeouts;
-    SlotTable<int32_t> SeasonRBI;          // pitchers: earned-run average x 100
-    SlotTable<int32_t> DefenseRating;      // errors when the header has "ER"; pitchers: wins
-    SlotTable<int32_t> SeasonSteals;       // pitchers: losses
+    SlotTable<int32_t> SeasonRBI;             // pitchers: earned-run average x 100
+    SlotTable<int32_t> DefenseRating;         // errors when the header has "ER"; pitchers: wins
+    SlotTable<int32_t> SeasonSteals;          // pitchers: losses
     SlotTable<int32_t> SeasonCaughtStealing;  // pitchers: saves
     SlotTable<int32_t> SeasonGames;
     SlotTable<PositionEntries> PositionList;     // position code of each listed position
     SlotTable<PositionEntries> GamesAtPosition;  // pitchers: entry 1 is games started
-    SlotTable<int32_t> Speed;              // 1..9 for hitters, 0 for pitchers
+    SlotTable<int32_t> Speed;                    // 1..9 for hitters, 0 for pitchers
 };
 extern RosterRecord Roster;
 
@@ -91,19 +91,19 @@ struct TeamInfoRecord {
     TeamTable<bool> TeamErrorColumn;      // the hitters' defence column holds errors
     TeamTable<int32_t> TeamStealColumns;  // -1 SB and CS columns, 1 SB only, 0 none
     TeamTable<std::string> TeamWL;
-    TeamTable<int32_t> TeamDHRule;        // -1 uses a designated hitter, 1 does not, 0 not stated
+    TeamTable<int32_t> TeamDHRule;  // -1 uses a designated hitter, 1 does not, 0 not stated
     TeamTable<bool> TeamFemale;
-    TeamTable<int32_t> TeamColor;         // attribute, 0 = none
+    TeamTable<int32_t> TeamColor;  // attribute, 0 = none
     TeamTable<std::string> TeamLogo;
     TeamTable<int32_t> LastPitcherSlot;
-    TeamTable<int32_t> TeamPlayerCount;   // player lines loaded
-    TeamTable<bool> TeamPitcherHRData;    // some pitcher has home runs allowed
-    TeamTable<bool> TeamRestRules;        // the staff has games and games started
-    TeamTable<bool> TeamHasClosers;       // ... and saves
+    TeamTable<int32_t> TeamPlayerCount;  // player lines loaded
+    TeamTable<bool> TeamPitcherHRData;   // some pitcher has home runs allowed
+    TeamTable<bool> TeamRestRules;       // the staff has games and games started
+    TeamTable<bool> TeamHasClosers;      // ... and saves
     TeamTable<float> StaffGamesPerStart;
     TeamTable<float> TeamMeanSpeed;
-    TeamTable<bool> PitcherAlsoBatter;    // a pitcher is also listed as a hitter
-    bool TeamLoadFailed = false;          // the last load did not load its team
+    TeamTable<bool> PitcherAlsoBatter;  // a pitcher is also listed as a hitter
+    bool TeamLoadFailed = false;        // the last load did not load its team
 };
 extern TeamInfoRecord TeamInfo;
 

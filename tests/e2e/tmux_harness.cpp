@@ -81,8 +81,7 @@ bool Run(const std::vector<std::string>& argv, std::string* out) {
 bool TmuxSession::Available() { return Run({"tmux", "-V"}, nullptr); }
 
 TmuxSession::TmuxSession() {
-    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
-    socket_ = "bbtest-" + std::to_string(getpid()) + "-" + std::to_string(ns);
+    // The server's socket lives in the session's own folder, removed with it.
     char tmpl[] = "/tmp/bbtmux-XXXXXX";
     if (mkdtemp(tmpl)) dir_ = tmpl;
 }
@@ -96,7 +95,7 @@ TmuxSession::~TmuxSession() {
 }
 
 bool TmuxSession::Tmux(const std::vector<std::string>& args, std::string* out) {
-    std::vector<std::string> argv = {"tmux", "-u", "-L", socket_, "-f", dir_ + "/tmux.conf"};
+    std::vector<std::string> argv = {"tmux", "-u", "-S", dir_ + "/socket", "-f", dir_ + "/tmux.conf"};
     argv.insert(argv.end(), args.begin(), args.end());
     return Run(argv, out);
 }
@@ -106,15 +105,18 @@ bool TmuxSession::Start(const std::vector<std::string>& argv, const TmuxOptions&
     {
         std::ofstream conf(dir_ + "/tmux.conf");
         conf << "set -g status off\n"
-             << "set -g remain-on-exit on\n"
              << "set -g escape-time 0\n"
              << "set -g history-limit 100\n"
              << "set -g default-terminal \"" << o.term << "\"\n";
     }
-    std::string command;
-    for (const auto& a : argv) command += (command.empty() ? "" : " ") + ShellQuote(a);
-    std::vector<std::string> args = {"new-session", "-d", "-s", "main", "-x", std::to_string(o.cols),
-                                     "-y", std::to_string(o.rows), "-c", o.dir};
+    // The program runs under a small shell that keeps the pane alive after it
+    // ends: a dead pane loses its modes and tmux scrolls a notice into it.
+    std::string command = "/bin/sh -c " +
+                          ShellQuote("\"$@\"; echo $? > " + ShellQuote(dir_ + "/exit-status") + "; exec sleep 86400") +
+                          " sh";
+    for (const auto& a : argv) command += " " + ShellQuote(a);
+    std::vector<std::string> args = {"new-session",          "-d", "-s", "main", "-x", std::to_string(o.cols), "-y",
+                                     std::to_string(o.rows), "-c", o.dir};
     args.insert(args.end(), {"-e", "LC_ALL=C.UTF-8"});
     for (const auto& [k, v] : o.env) args.insert(args.end(), {"-e", k + "=" + v});
     args.push_back(command);
@@ -130,10 +132,11 @@ bool TmuxSession::SendKeys(const std::vector<std::string>& keys) {
 
 bool TmuxSession::SendText(std::string_view text) { return Tmux({"send-keys", "-t", "main", "-l", std::string(text)}); }
 
-std::string TmuxSession::Capture(bool escapes) {
+std::string TmuxSession::Capture(bool escapes, bool history) {
     std::string out;
     std::vector<std::string> args = {"capture-pane", "-p", "-t", "main"};
     if (escapes) args.push_back("-e");
+    if (history) args.insert(args.end(), {"-S", "-"});
     Tmux(args, &out);
     return out;
 }
@@ -141,7 +144,7 @@ std::string TmuxSession::Capture(bool escapes) {
 bool TmuxSession::WaitForText(std::string_view text, int timeoutMs) {
     auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     do {
-        if (Capture().find(text) != std::string::npos) return true;
+        if (Capture(false, true).find(text) != std::string::npos) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     } while (Clock::now() < deadline);
     return false;
@@ -157,10 +160,8 @@ std::string TmuxSession::Format(std::string_view format) {
 bool TmuxSession::WaitForExit(int& code, int timeoutMs) {
     auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     do {
-        if (Format("#{pane_dead}") == "1") {
-            code = std::atoi(Format("#{pane_dead_status}").c_str());
-            return true;
-        }
+        std::ifstream f(dir_ + "/exit-status");
+        if (f >> code) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     } while (Clock::now() < deadline);
     return false;

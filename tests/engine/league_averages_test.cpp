@@ -113,10 +113,14 @@ TEST_F(LeagueAveragesTest, EraFactorByYearAndRule) {
         const char* year;
         bool dh;
         double expected;
-    } cases[] = {{"1985", false, 9.5 * 1.198 / 100}, {"1985", true, 9.5 * 0.823 / 100},
-                 {"2022", false, 0.033},             {"1960", true, 0.10},
-                 {"1975", true, 0.092},              {"1995", false, 8.5 * 1.08 / 100},
-                 {"2005", true, 7.4 * 0.94 / 100},   {"2019", false, 5.1 * 1.08 / 100}};
+    } cases[] = {{"1985", false, 9.5 * 1.198 / 100},
+                 {"1985", true, 9.5 * 0.823 / 100},
+                 {"2022", false, 0.033},
+                 {"1960", true, 0.10},
+                 {"1975", true, 0.092},
+                 {"1995", false, 8.5 * 1.08 / 100},
+                 {"2005", true, 7.4 * 0.94 / 100},
+                 {"2019", false, 5.1 * 1.08 / 100}};
     for (const Case& c : cases) {
         GameState.DHInUse = c.dh;
         EXPECT_NEAR(EraFactor(c.year), c.expected, 1e-6) << c.year << " " << c.dh;

@@ -47,9 +47,8 @@ TEST_F(RosterTest, AddDHThenRemoveDH) {
     LoadTeam1(base);
     AddDH(1);
     EXPECT_TRUE(console->boxes.empty());
-    EXPECT_EQ(Names(1, 9), (std::vector<std::string>{"Ashby, Carl", "Baker, Tom", "Cole, Ray", "Dunn, Ed",
-                                                      "Stone, Max", "Ellis, Joe", "Ford, Sam", "Gray, Al",
-                                                      "Hall, Bo"}));
+    EXPECT_EQ(Names(1, 9), (std::vector<std::string>{"Ashby, Carl", "Baker, Tom", "Cole, Ray", "Dunn, Ed", "Stone, Max",
+                                                     "Ellis, Joe", "Ford, Sam", "Gray, Al", "Hall, Bo"}));
     EXPECT_EQ(Positions(1, 9), (std::vector<int>{8, 6, 4, 3, 10, 7, 9, 5, 2}));
     EXPECT_EQ(Roster.SlotPlayerNo(5, 1), 20);
     EXPECT_EQ(Names(20, 24), (std::vector<std::string>{"Todd, Vic", "Upton, Ned", "Vance, Guy", "Ashby, Dan", ""}));
@@ -63,9 +62,8 @@ TEST_F(RosterTest, AddDHThenRemoveDH) {
 
     RemoveDH(1);
     EXPECT_TRUE(console->boxes.empty());
-    EXPECT_EQ(Names(1, 9), (std::vector<std::string>{"Ashby, Carl", "Baker, Tom", "Cole, Ray", "Dunn, Ed",
-                                                      "Ellis, Joe", "Ford, Sam", "Gray, Al", "Hall, Bo",
-                                                      "Irwin, Lee"}));
+    EXPECT_EQ(Names(1, 9), (std::vector<std::string>{"Ashby, Carl", "Baker, Tom", "Cole, Ray", "Dunn, Ed", "Ellis, Joe",
+                                                     "Ford, Sam", "Gray, Al", "Hall, Bo", "Irwin, Lee"}));
     EXPECT_EQ(Positions(1, 9), (std::vector<int>{8, 6, 4, 3, 7, 9, 5, 2, 1}));
     EXPECT_EQ(Roster.SlotPlayerNo(9, 1), 10);
     // The designated hitter is back at the head of the bench, as a left fielder.
@@ -132,7 +130,6 @@ TEST_F(RosterTest, PlayerSwitchMovesEverythingOfTheSlot) {
     EXPECT_EQ(Roster.LineupPosition(2, 1), 9);
     EXPECT_EQ(Roster.BatsThrows(2, 1), 'L');
     EXPECT_EQ(Roster.PositionList(2, 1)[1], 9);
-    EXPECT_EQ(Roster.Speed(21, 1), Roster.Speed(21, 1));
     EXPECT_TRUE(Roster.OutOfGame(21, 1));
     EXPECT_EQ(Roster.PlayerName(21, 1), "Baker, Tom");
     EXPECT_EQ(PlayerTables.NameByPlayerNo(2, 1), "Baker, Tom");  // kept by player number
@@ -156,11 +153,11 @@ TEST_F(RosterTest, Lookups) {
     EXPECT_EQ(FindPlayer(1, 24, 1, "Ford, Sam", 0), 6);
     EXPECT_EQ(FindPlayer(1, 24, 1, "Ford, Sam", 9), 6);
     EXPECT_EQ(FindPlayer(1, 24, 1, "Ford, Sam", 7), 0);
-    EXPECT_EQ(FindPlayer(1, 24, 1, "ford, sam", 0), 0);  // exact compare
-    EXPECT_EQ(FindPlayer(6, 5, 1, "Ford, Sam", 0), 0);   // end before start
-    EXPECT_EQ(FindPlayer(25, 51, 1, "Ford, Sam", 0), 0); // starts on a blank slot
+    EXPECT_EQ(FindPlayer(1, 24, 1, "ford, sam", 0), 0);   // exact compare
+    EXPECT_EQ(FindPlayer(6, 5, 1, "Ford, Sam", 0), 0);    // end before start
+    EXPECT_EQ(FindPlayer(25, 51, 1, "Ford, Sam", 0), 0);  // starts on a blank slot
     EXPECT_EQ(FindPlayer(20, 60, 1, "Nobody", 0), 0);
-    EXPECT_EQ(FindPlayer(52, 60, 1, "Nobody", 0), 0);    // past the roster
+    EXPECT_EQ(FindPlayer(52, 60, 1, "Nobody", 0), 0);  // past the roster
 
     EXPECT_TRUE(HasPosition(7, 1, 1));
     EXPECT_FALSE(HasPosition(9, 1, 1));

@@ -59,7 +59,7 @@ TEST_F(TeamFileTest, LoadsTheFixtureTeam) {
     EXPECT_EQ(ro.BatsThrows(3, 2), 'S');
     EXPECT_EQ(ro.SeasonAtBats(1, 2), 500);
     EXPECT_EQ(ro.SeasonCaughtStealing(1, 2), 8);
-    EXPECT_EQ(ro.SeasonAtBats(9, 2), 1);   // 0 at-bats become 1
+    EXPECT_EQ(ro.SeasonAtBats(9, 2), 1);  // 0 at-bats become 1
     EXPECT_EQ(ro.SeasonAtBats(23, 2), 1);
 
     // Pitchers: the hand letters as written, the own batting line only where given.
@@ -131,7 +131,7 @@ TEST_F(TeamFileTest, LineEndingsAndControlCharacters) {
     }
     std::vector<std::string> lines = base;
     std::string& ashby = lines[PlayerLine(lines, "Ashby, Carl")];
-    ashby[13] = '\t';   // inside the name
+    ashby[13] = '\t';  // inside the name
     ashby[10] = '\x07';
     lines.push_back("\x1a");  // a DOS end-of-file mark after the last line
     ASSERT_TRUE(LoadLines(lines).Loaded);
@@ -145,8 +145,11 @@ TEST_F(TeamFileTest, HeaderMarks) {
         std::string er, sb, cs;
         bool errors;
         int32_t steals;
-    } cases[] = {{"ER", "SB ", "CS ", true, -1}, {"er", " SB", " CS", true, -1}, {"  ", "SB ", "   ", false, 1},
-                 {"E ", "   ", "CS ", false, 0},  {"ER", "S B", "CS ", true, 0}};
+    } cases[] = {{"ER", "SB ", "CS ", true, -1},
+                 {"er", " SB", " CS", true, -1},
+                 {"  ", "SB ", "   ", false, 1},
+                 {"E ", "   ", "CS ", false, 0},
+                 {"ER", "S B", "CS ", true, 0}};
     for (const Case& c : cases) {
         std::vector<std::string> lines = base;
         std::string& h = lines[HeaderLine()];
@@ -288,7 +291,8 @@ TEST_F(TeamFileTest, RefusedFiles) {
     {
         auto l = base;
         l.erase(l.begin() + static_cast<long>(separator));  // and the keyword lines, which would end the pitchers
-        l.erase(l.begin() + static_cast<long>(LineStarting(l, "*WL=")), l.begin() + static_cast<long>(LineStarting(l, "##")));
+        l.erase(l.begin() + static_cast<long>(LineStarting(l, "*WL=")),
+                l.begin() + static_cast<long>(LineStarting(l, "##")));
         cases.push_back({"no separator", l, "Line 27: the team ends without the '*' line after the pitchers."});
     }
     {

@@ -1,8 +1,9 @@
+#include "main/configuration.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "main/configuration.h"
 #include "main_fixture.h"
 #include "shared/basic.h"
 
@@ -104,11 +105,16 @@ TEST_F(ConfigurationTest, KeysTakeTheirValueColumns) {
 TEST_F(ConfigurationTest, FlagsAreSetByTheBareKeyAndLeftByN) {
     auto& c = ConfigSettings;
     const std::pair<const char*, bool*> flags[] = {
-        {"PROTECT-SCH", &c.ProtectSch},           {"FORCE-LINEUP", &c.ForceLineup},
-        {"STRICT-CLOSER-RULE", &c.StrictCloserRule}, {"DAYS-OFF-RULE", &c.DaysOffRule},
-        {"WARMUP-RULE", &c.WarmupRule},           {"BATTER-OVERUSE", &c.BatterOveruse},
-        {"AUTOCOACH", &c.AutoCoach},              {"AUTODEFENSE", &c.AutoDefense},
-        {"NO-DOUBLE-SWITCH", &c.NoDoubleSwitch},  {"STARTERS-MAY-RELIEVE", &c.StartersMayRelieve},
+        {"PROTECT-SCH", &c.ProtectSch},
+        {"FORCE-LINEUP", &c.ForceLineup},
+        {"STRICT-CLOSER-RULE", &c.StrictCloserRule},
+        {"DAYS-OFF-RULE", &c.DaysOffRule},
+        {"WARMUP-RULE", &c.WarmupRule},
+        {"BATTER-OVERUSE", &c.BatterOveruse},
+        {"AUTOCOACH", &c.AutoCoach},
+        {"AUTODEFENSE", &c.AutoDefense},
+        {"NO-DOUBLE-SWITCH", &c.NoDoubleSwitch},
+        {"STARTERS-MAY-RELIEVE", &c.StartersMayRelieve},
     };
     for (auto [key, flag] : flags) {
         std::string k = key;

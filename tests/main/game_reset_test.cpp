@@ -1,7 +1,8 @@
+#include "shared/game_reset.h"
+
 #include <gtest/gtest.h>
 
 #include "shared/game_counters.h"
-#include "shared/game_reset.h"
 #include "shared/game_state.h"
 #include "shared/roster.h"
 
@@ -21,8 +22,8 @@ protected:
 };
 
 TEST_F(GameResetTest, InningColumnRepeatsByTensUntilFifty) {
-    const std::pair<int32_t, int32_t> cases[] = {{1, 1},  {9, 9},  {10, 10}, {11, 1}, {12, 2}, {20, 10}, {21, 1},
-                                                 {30, 10}, {31, 1}, {40, 10}, {41, 1}, {50, 10}, {51, 1}, {77, 1}};
+    const std::pair<int32_t, int32_t> cases[] = {{1, 1},   {9, 9},  {10, 10}, {11, 1}, {12, 2},  {20, 10}, {21, 1},
+                                                 {30, 10}, {31, 1}, {40, 10}, {41, 1}, {50, 10}, {51, 1},  {77, 1}};
     for (auto [inning, column] : cases) EXPECT_EQ(InningColumnOf(inning), column) << inning;
 }
 

@@ -1,7 +1,8 @@
+#include "main/startup.h"
+
 #include <gtest/gtest.h>
 
 #include "main/configuration.h"
-#include "main/startup.h"
 #include "main_fixture.h"
 #include "platform/addons.h"
 #include "platform/headless.h"
@@ -157,6 +158,6 @@ TEST_F(StartupTest, TitleScreenKeyEndsTheProgramNormally) {
         dir.Write("Stadium.txt", "");
         EXPECT_EQ(ProgramMain(1, argv), 0) << key;
         EXPECT_TRUE(backend->Saw("S I M U L A T O R"));
-        EXPECT_EQ(backend->Pending(), 0u);
+        EXPECT_EQ(backend->Pending(), 0u);  // the title screen took the key
     }
 }

@@ -1,8 +1,9 @@
+#include "main/title_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "main/title_screen.h"
 #include "main_fixture.h"
 #include "shared/basic.h"
 
@@ -41,7 +42,7 @@ TEST_F(TitleScreenTest, GeometryOnBothConsoleSizes) {
         EXPECT_EQ(At(r + 2, c + 7, 39), TitleBannerRow(3));
         EXPECT_EQ(At(r + 4, c + 1, 52), TitleBannerRow(4));
         EXPECT_EQ(At(r + 7, c + 1, 52), TitleBannerRow(7));
-        EXPECT_EQ(At(r + 8, c, 41), "    Assumes IBB's removed from pitchers .D");
+        EXPECT_EQ(At(r + 8, c, 55), "    Assumes IBB's removed from pitchers .DAT line      ");
         EXPECT_EQ(At(r + 9, c + 20, 17), "S I M U L A T O R");
         EXPECT_EQ(At(r + 14, c + 18, 19), "*       KVR       *");
         EXPECT_EQ(At(r + 17, c + 27, 1), "*");
@@ -54,8 +55,10 @@ TEST_F(TitleScreenTest, GeometryOnBothConsoleSizes) {
     }
 }
 
-TEST_F(TitleScreenTest, KeysBeforeTheScreenAreFlushedAndTheKeyIsUpperCased) {
+TEST_F(TitleScreenTest, TypeAheadIsDroppedAndTheKeyIsUpperCased) {
     UseConsole(25, 80);
+    backend->PushTypedAhead("q");  // typed before the screen stood: flushed, the wait gets Esc
+    EXPECT_EQ(SplashScreen(), "\x1b");
     backend->PushKeys("x");
     EXPECT_EQ(SplashScreen(), "X");
     backend->PushKeys("5");

@@ -129,7 +129,8 @@ TEST_F(BoxesTest, MessageBoxLongLineRunsPastTheBorder) {
 TEST_F(BoxesTest, MessageBoxOnALargeConsoleAndPendingKeysDiscarded) {
     SetConsole(44, 102);
     auto& b = UseSnapshots();
-    b.PushKeys("xyz");
+    b.PushTypedAhead("xyz");
+    b.PushKeys("k");
     MessageBox("Hello|World");
     EXPECT_EQ(b.Pending(), 0u);
     ASSERT_EQ(b.shots.size(), 1u);

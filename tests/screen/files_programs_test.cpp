@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "screen/console_fixture.h"
+#include "screen/formatting.h"
 #include "screen/typed_input.h"
 #include "shared/constants.h"
 #include "shared/game_counters.h"
@@ -153,45 +154,38 @@ protected:
         RunState.GamesPlayed = 6;
         list = {"~Batting", "Smith     .300   ", "~", "  Jones  "};
     }
-    // The file as written, with the date and time of its header checked for
+    // The file as written, with the date and time of each header checked for
     // their form and put back as "<date time>".
     static std::string Normalised(const std::string& name) {
-        std::string s = Read(name);
-        const std::regex stamp(R"(\r\n\d\d-\d\d-\d{4} \d\d:\d\d:\d\d  #)");
-        std::smatch m;
-        EXPECT_TRUE(std::regex_search(s, m, stamp)) << s;
-        return std::regex_replace(s, stamp, "\r\n<date time>  #", std::regex_constants::format_first_only);
+        const std::string s = Read(name);
+        const std::regex stamp(R"((^|\r\n)\d\d-\d\d-\d{4} \d\d:\d\d:\d\d  #)");
+        EXPECT_TRUE(std::regex_search(s, stamp)) << s;
+        return std::regex_replace(s, stamp, "$1<date time>  #");
+    }
+    static std::string Header(const std::string& dashesAndDate) {
+        return " \r\n<date time>  # 7" + dashesAndDate + "\r\n \r\n" + std::string(27, ' ') + "R  H  E\r\n" +
+               "77 Yankees" + std::string(17, ' ') + "5  9  1\r\n" + "78 Red Sox" + std::string(17, ' ') +
+               "3 12  0\r\n \r\n";
     }
     ListLines list;
 };
 
 TEST_F(PrintListTest, WritesTheHeaderLineScoreAndListByteForByte) {
+    ASSERT_EQ(LineScoreText(1).size(), 34u);  // "R" then stands at column 28
     PrintList(list, 4, "box.txt", false);
-    const std::string expected =
-        " \r\n"
-        "<date time>  # 7-------------------------------------- \r\n"
-        " \r\n"
-        "                           R  H  E\r\n"
-        "77 Yankees               5  9  1\r\n"
-        "78 Red Sox               3 12  0\r\n"
-        " \r\n"
-        "Batting\r\n"
-        "Smith     .300\r\n"
-        "\r\n"
-        "  Jones\r\n";
+    const std::string header = Header(std::string(35, '-') + " ");
+    const std::string expected = header + "Batting\r\nSmith     .300\r\n\r\n  Jones\r\n";
     EXPECT_EQ(Normalised("box.txt"), expected);
 
     // Appending adds a second copy; replacing starts again; a schedule date goes in the header.
     PrintList(list, 1, "box.txt", true);
-    EXPECT_EQ(Normalised("box.txt").size(), expected.size() + 7 + 142 - 35);
+    EXPECT_EQ(Normalised("box.txt"), expected + header + "Batting\r\n");
     RunState.SchedDate = "04/15/77";
-    PrintList(list, 1, "box.txt", false);
-    const std::string dated = Normalised("box.txt");
-    EXPECT_NE(dated.find("  # 7------------------------- 04/15/77\r\n"), std::string::npos) << dated;
-    EXPECT_EQ(dated.substr(dated.size() - 9), "Batting\r\n");
+    PrintList(list, 1, "BOX.TXT", false);
+    EXPECT_EQ(Normalised("box.txt"), Header(std::string(25, '-') + " 04/15/77") + "Batting\r\n");
 
     PrintList(list, 4, "", false);  // an empty target does nothing
-    EXPECT_EQ(fs::directory_iterator(dir) == fs::directory_iterator(), false);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
 TEST_F(PrintListTest, PrinterTargetsGoThroughTheWorkFile) {

@@ -36,15 +36,15 @@ TEST_F(FormsTest, FieldTypesDecideWhatIsAccepted) {
         int beeps;
     };
     const Case cases[] = {
-        {"N ", 3, "12\r", "12 ", 0},          // a blank is allowed in "N "
-        {"NR", 3, "12\r3\r", "123", 1},       // ... not in "NR": refused, then completed
-        {"N ", 3, "1A\r\x01" "2\r", "12 ", 1},  // a letter is refused until it is overwritten
-        {"XE", 4, "AB\x1b", "\x1b", 0},         // Esc cancels
-        {"X?", 4, "ab\x1b", "AB  ", 0},         // Esc accepts; letters come in capitals
-        {"X ", 2, "\x1b" "Q\r", "Q ", 0},       // Esc is ignored
-        {"XR", 2, "\r" "Z\r", "Z ", 1},         // a required field left blank beeps
-        {"X ", 3, "ABCD\r", "ABD", 0},        // typing past the end stays on the last cell
-        {"X ", 3, "\t" "A\r", "A  ", 1},        // Tab outside a form beeps
+        {"N ", 3, "12\r", "12 ", 0},              // a blank is allowed in "N "
+        {"NR", 3, "12\r3\r", "123", 1},           // ... not in "NR": refused, then completed
+        {"N ", 3, "1A\r\x01" "2\r", "12 ", 1},    // a letter is refused until it is overwritten
+        {"XE", 4, "AB\x1b", "\x1b", 0},           // Esc cancels
+        {"X?", 4, "ab\x1b", "AB  ", 0},           // Esc accepts; letters come in capitals
+        {"X ", 2, "\x1b" "Q\r", "Q ", 0},         // Esc is ignored
+        {"XR", 2, "\r" "Z\r", "Z ", 1},           // a required field left blank beeps
+        {"X ", 3, "ABCD\r", "ABD", 0},            // typing past the end stays on the last cell
+        {"X ", 3, "\t" "A\r", "A  ", 1},          // Tab outside a form beeps
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.keys);

@@ -63,13 +63,15 @@ TEST_F(InputTest, ReleasesAreNotEvents) {
 }
 
 TEST_F(InputTest, FlushAndWaitKey) {
-    backend->PushKeys("abc");
+    backend->PushTypedAhead("abc");
     FlushKeys();
-    EXPECT_EQ(backend->Pending(), 0u);
     EXPECT_THROW(WaitKey(), plat::InputScriptExhausted);
+    backend->PushTypedAhead("abc");
+    backend->PushKeys("d");
+    WaitKey();  // the typed-ahead keys are discarded, the key typed afterwards is taken
+    EXPECT_EQ(backend->Pending(), 0u);
     auto& b = plat::UseHeadless(true);  // a non-interactive run answers with Esc
-    b.PushKeys("xy");
-    WaitKey();
+    WaitKey();  // nothing scripted: answered with Esc, no throw
     EXPECT_EQ(b.Pending(), 0u);
 }
 

@@ -2,8 +2,11 @@
 
 #include <cstdio>
 
+#include "engine/league_averages.h"
 #include "engine/team_file.h"
+#include "main/configuration.h"
 #include "main/league_average_lines.h"
+#include "platform/files.h"
 #include "platform/headless.h"
 #include "shared/basic.h"
 #include "shared/config_settings.h"
@@ -36,7 +39,8 @@ Loaded LoadedTotals() {
     Loaded out;
     const int32_t last = bb::TeamInfo.LastPitcherSlot[1];
     const int32_t count = bb::TeamInfo.TeamPlayerCount[1];
-    for (int32_t s = 1; s <= count; ++s) AddSlot(s >= bb::FirstPitcherSlot && s <= last ? out.pitching : out.batting, s);
+    for (int32_t s = 1; s <= count; ++s)
+        AddSlot(s >= bb::FirstPitcherSlot && s <= last ? out.pitching : out.batting, s);
     return out;
 }
 
@@ -51,11 +55,27 @@ void PrintRow(const char* label, int64_t first, const Totals& t) {
 bool CheckLeagues(const std::vector<League>& leagues, const std::string& dataDir) {
     plat::HeadlessBackend& console = plat::UseHeadless(true);  // a wait is answered, a box goes to stderr
     bb::FillBuiltInTables();
+    // The lines of the folder's configuration file when it carries them all,
+    // else the lines just made.
+    const std::string config = dataDir + "/BASEBALL.CFG";
+    bool fromConfig = false;
+    if (plat::FileExists(config)) {
+        bb::ReadConfigurationFile(config);
+        fromConfig = true;
+        for (const League& l : leagues) {
+            const std::string key = LeagueAverageLine(l).substr(0, 5);
+            if (!bb::FindLeagueAverages(key).LeagueFound) fromConfig = false;
+        }
+    }
+    if (!fromConfig) {
+        bb::BeginLeagueAverageLines();
+        for (const League& l : leagues) bb::ParseLeagueAverageLine(bb::UCase(LeagueAverageLine(l)));
+    }
+    std::printf("\nChecked against the league-average lines %s\n",
+                fromConfig ? ("of " + config).c_str() : "just made (BASEBALL.CFG does not carry them yet)");
     bb::ConfigSettings.DataPath = dataDir + "\\";
-    bb::BeginLeagueAverageLines();
-    for (const League& l : leagues) bb::ParseLeagueAverageLine(bb::UCase(LeagueAverageLine(l)));
     bool ok = console.beeps() == 0;
-    if (!ok) std::printf("the league-average lines gave a warning\n");
+    if (!ok) std::printf("the configuration or its league-average lines gave a warning\n");
 
     for (const League& l : leagues) {
         Totals pitching, batting;
@@ -70,9 +90,9 @@ bool CheckLeagues(const std::vector<League>& leagues, const std::string& dataDir
             const int players = bb::TeamInfo.TeamPlayerCount[1] - (t.usesDH ? 0 : 1);
             const bool clean = r.Loaded && r.Message.empty() && console.beeps() == beeps;
             const bool league = bb::LeagueAverages.LeagueTeamCount[1] == static_cast<int32_t>(l.teams.size());
-            std::printf("  %-12s %-12s %2d players, %3d-%-3d %s%s\n", bb::TeamInfo.TeamFile[1].c_str(),
-                        bb::TeamInfo.TeamName[1].c_str(), players, t.wins, t.losses, clean ? "loads cleanly" : "FAILED",
-                        league ? "" : ", league line NOT FOUND");
+            std::printf("  %-12s %-12s %c %2d players  %3d-%-3d R %3d RA %3d  %s%s\n", bb::TeamInfo.TeamFile[1].c_str(),
+                        bb::TeamInfo.TeamName[1].c_str(), t.division, players, t.wins, t.losses, t.runsScored,
+                        t.runsAllowed, clean ? "loads cleanly" : "FAILED", league ? "" : ", league line NOT FOUND");
             if (!r.Message.empty()) std::printf("    message: %s\n", r.Message.c_str());
             ok = ok && clean && league && players >= 25 && players <= 28;
             line = bb::LeagueAverages;
@@ -86,18 +106,19 @@ bool CheckLeagues(const std::vector<League>& leagues, const std::string& dataDir
         Totals lt;
         lt.ip = line.LeagueInnings[1], lt.h = line.LeagueHits[1], lt.doubles = line.LeagueDoubles[1];
         lt.triples = line.LeagueTriples[1], lt.hr = line.LeagueHomeRuns[1], lt.bb = line.LeagueWalks[1];
-        lt.so = l.pitching.so;  // the record keeps strikeouts only as rates
+        // The record keeps strikeouts only as a rate per estimated plate appearance.
+        const double linePA = 3.0 * lt.ip + lt.h + lt.bb - 0.084 * lt.ip;
+        lt.so = bb::Round(line.LeagueStrikeoutRate[1] * linePA);
         std::printf("  %-22s %7s %7s %6s %5s %5s %6s %6s\n", "", "IP/AB", "H", "2B", "3B", "HR", "BB", "SO");
         PrintRow("league-average line", lt.ip, lt);
         PrintRow("pitchers as loaded", pitching.ip, pitching);
         PrintRow("batters as loaded", batting.ab, batting);
         const bool equal = pitching.ip == lt.ip && pitching.h == lt.h && pitching.doubles == lt.doubles &&
                            pitching.triples == lt.triples && pitching.hr == lt.hr && pitching.bb == lt.bb &&
-                           pitching.so == l.pitching.so;
+                           pitching.so == lt.so;
         std::printf("  pitching totals %s the league-average line\n", equal ? "equal" : "DO NOT EQUAL");
-        const double pa = 3.0 * lt.ip + lt.h + lt.bb - 0.084 * lt.ip;
-        std::printf("  per plate appearance: H %.4f  HR %.4f  BB %.4f  SO %.4f;  batting average %.3f\n",
-                    lt.h / pa, lt.hr / pa, lt.bb / pa, lt.so / pa,
+        std::printf("  per plate appearance: H %.4f  HR %.4f  BB %.4f  SO %.4f;  batting average %.3f\n", lt.h / linePA,
+                    lt.hr / linePA, lt.bb / linePA, lt.so / linePA,
                     static_cast<double>(batting.h) / static_cast<double>(batting.ab));
         ok = ok && equal;
     }

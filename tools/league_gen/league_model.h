@@ -21,7 +21,7 @@ struct PositionGames {
 };
 
 struct Batter {
-    std::string name;   // "Last, First"
+    std::string name;  // "Last, First"
     char platoonTag = ' ';
     int cardPosition = 0;  // 1 for the pitchers' batting row, 2..9 fielders, 10 DH
     char hand = 'R';       // 'L', 'R' or 'S'
@@ -29,8 +29,8 @@ struct Batter {
     int ab = 0, h = 0, doubles = 0, triples = 0, hr = 0, bb = 0, so = 0, rbi = 0;
     int errors = 0, sb = 0, cs = 0, games = 0;
     std::array<PositionGames, 4> positions{};
-    bool regular = false;      // plays every day (450..650 at-bats)
-    bool pitcherRow = false;   // the batting order's pitcher row (no-DH league)
+    bool regular = false;     // plays every day (450..650 at-bats)
+    bool pitcherRow = false;  // the batting order's pitcher row (no-DH league)
 };
 
 enum class PitcherRole { Starter, Closer, Setup, Middle, Long };

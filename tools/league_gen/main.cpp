@@ -60,7 +60,6 @@ int main(int argc, char** argv) {
     for (const auto& l : leagues) std::printf("%s\n", leaguegen::LeagueAverageLine(l).c_str());
 
     const bool ok = leaguegen::CheckLeagues(leagues, dir);
-    std::printf("\n%s\n", ok ? "every team loads cleanly and every league's pitching equals its line"
-                               : "CHECK FAILED");
+    std::printf("\n%s\n", ok ? "every team loads cleanly and every league's pitching equals its line" : "CHECK FAILED");
     return ok ? 0 : 1;
 }

@@ -14,7 +14,8 @@ public:
     explicit NameMaker(Random& random) : random_(random) {}
     // Starts a new team: last names need only be unique within a team.
     void NewTeam() { teamLastNames_.clear(); }
-    // "Last, First", at most 18 characters.
+    // "Last, First", at most 17 characters: the 18-column name field keeps a
+    // blank before the numbers that follow it.
     std::string Next();
 
 private:

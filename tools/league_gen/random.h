@@ -1,6 +1,6 @@
-// The generator's own random numbers. The standard engine is exactly specified,
-// but the standard distributions are not, so the conversions are our own: the
-// same seed gives the same files with any standard library.
+// The generator's own random numbers. The standard engine gives the same numbers
+// with every standard library, the standard distributions do not, so the
+// conversions are our own: the same seed gives the same files anywhere.
 #pragma once
 
 #include <algorithm>

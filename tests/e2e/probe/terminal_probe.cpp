@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     int rows = argc > 2 ? std::atoi(argv[1]) : 25, cols = argc > 2 ? std::atoi(argv[2]) : 80;
     plat::InitConsoleTools();
     plat::FitConsoleSize(rows, cols);
-    plat::ConsoleTitle("Probe Title");
+    plat::ConsoleTitle("Probe\x1b]2;evil\x07 Title");  // control characters must not reach the terminal
     if (FILE* f = std::fopen("probe.pid", "w")) {
         std::fprintf(f, "%d\n", static_cast<int>(getpid()));
         std::fclose(f);
@@ -41,7 +41,11 @@ int main(int argc, char** argv) {
     auto& con = plat::Con();
     con.SetCursorVisible(false);
     con.PutText(1, 1, "\xC9\xCD\xCD\xBB", 0x1E);  // double-line box, yellow on blue
-    con.PutText(2, 1, "\xBA" "AB" "\xBA", 0x1E);
+    con.PutText(2, 1,
+                "\xBA"
+                "AB"
+                "\xBA",
+                0x1E);
     con.PutText(3, 1, "\xC8\xCD\xCD\xBC", 0x1E);
     con.PutText(4, 1, "RED", 0x04);
     Show(5, "SIZE " + std::to_string(con.Rows()) + "x" + std::to_string(con.Cols()));

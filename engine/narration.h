@@ -1,0 +1,40 @@
+// How the play procedures narrate. Two kinds of request:
+//  - shown requests (texts, lines and sounds) are made only when plays are
+//    shown (PlayDelay not 0); in quick play they are not made at all, so they
+//    neither draw a variant nor queue a line;
+//  - always-requests are made in quick play as well: the catalogue's variant
+//    draw is part of the run of random numbers the play depends on, and some
+//    play decisions read the words of lines already queued.
+// Players are named by roster slot and team; RosterSlot{} names nobody.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "shared/slots.h"
+
+namespace bb {
+
+// A catalogue code: category (two characters), position, step, detail (two).
+struct PlayKey {
+    std::string_view C, P, S, D;
+};
+
+// The same code with the position character set to a fielder's digit.
+PlayKey AtPosition(PlayKey key, int32_t position);
+// The same code with another detail ("01", "02" ...).
+PlayKey WithDetail(PlayKey key, std::string_view detail);
+
+// Plays are shown: PlayDelay is not 0.
+bool PlaysShown();
+
+void ShowText(PlayKey key, RosterSlot player1, int32_t team1, RosterSlot player2 = RosterSlot(), int32_t team2 = 0);
+void ShowLine(int32_t team, std::string_view text);
+// A sound effect of the play, when plays are shown (the effect itself is
+// silent while the sound is off).
+void ShowSound(void (*effect)());
+
+void AlwaysText(PlayKey key, RosterSlot player1, int32_t team1, RosterSlot player2 = RosterSlot(), int32_t team2 = 0);
+void AlwaysLine(int32_t team, std::string_view text);
+
+}  // namespace bb

@@ -1,0 +1,57 @@
+#include "engine/pitcher_endurance.h"
+
+#include <algorithm>
+
+#include "shared/basic.h"
+#include "shared/config_settings.h"
+#include "shared/game_state.h"
+#include "shared/roster.h"
+
+namespace bb {
+
+int32_t PitcherEndurance(RosterSlot pitcher, int32_t team) {
+    const RosterRecord& r = Roster;
+    const int32_t slot = pitcher.value();
+    const int32_t g = r.SeasonGames(slot, team);
+    const int32_t gs = r.GamesAtPosition(slot, team)[1];
+    // The loader stores an empty innings column as 1; the estimates below
+    // divide by the innings, so a line that still has none counts as one.
+    const double ip = std::max(r.SeasonAtBats(slot, team), 1);
+    const double h = r.SeasonHits(slot, team), bb = r.SeasonWalks(slot, team), so = r.SeasonStrikeouts(slot, team);
+
+    // Pitches of the season: 5 a strikeout, 5.3 a walk, 3.4 a hit or hit
+    // batsman, 3.3 an out in play.
+    const int32_t hbp = Round(0.075 * bb);
+    const int32_t pitches = Round(5 * so + 5.3 * bb + 3.4 * (h + hbp) + 3.3 * (3 * ip - so));
+
+    int32_t e;
+    if (gs > 0 && gs < g) {
+        const double share = static_cast<double>(gs) / g;
+        if (TeamState.PitchersUsedCount[team] == 1) {
+            if (share < 0.33) {
+                e = 100;
+            } else {
+                const int32_t reliefInnings = Round(1.7 * (g - gs));
+                const int32_t starterPitches = Round((ip - reliefInnings) / ip * pitches);
+                e = std::clamp(Round(static_cast<double>(starterPitches) / gs), 64, 125);
+            }
+        } else if (share > 0.66) {
+            e = 70;
+        } else {
+            const int32_t starterInnings = Round(5.3 * gs);
+            const int32_t reliefPitches = Round((ip - starterInnings) / ip * pitches);
+            e = std::clamp(Round(static_cast<double>(reliefPitches) / (g - gs)), 15, 100);
+        }
+    } else if (g > 0) {
+        e = std::max(Round(static_cast<double>(pitches) / g), 15);
+    } else {
+        e = 115;
+    }
+
+    // Dead-ball staffs started more of their games: their pitchers lasted longer.
+    const double ratio = TeamInfo.StaffGamesPerStart[team];
+    const double f = ratio < 2.5 && ConfigSettings.DeadballAdj == "Y" ? 1.375 - 0.15 * ratio : 1.0;
+    return Round(f * e);
+}
+
+}  // namespace bb

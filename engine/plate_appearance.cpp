@@ -1,0 +1,409 @@
+#include "engine/plate_appearance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "engine/game_counters.h"
+#include "engine/league_averages.h"
+#include "engine/narration.h"
+#include "engine/notation.h"
+#include "engine/out_or_error.h"
+#include "engine/pending_play_keys.h"
+#include "engine/pitcher_endurance.h"
+#include "engine/plays.h"
+#include "engine/walks_strikeouts.h"
+#include "screen/boxes.h"
+#include "shared/config_settings.h"
+#include "shared/constants.h"
+#include "shared/engine_diagnostics.h"
+#include "shared/game_counters.h"
+#include "shared/game_state.h"
+#include "shared/league_averages.h"
+#include "shared/play_results.h"
+#include "shared/roster.h"
+#include "shared/run_options.h"
+#include "shared/sim_line.h"
+
+namespace bb {
+
+namespace {
+
+constexpr float kMinRate = 1e-6f;
+constexpr float kMaxRate = 1 - 1e-6f;
+// The intentional-walk band is drawn again; it must leave room for a draw.
+constexpr float kMaxIntentionalBand = 0.999f;
+
+// The five event rates of one side, per plate appearance or batter faced.
+struct Rates {
+    float Singles = 0, Doubles = 0, Triples = 0, HomeRuns = 0, Walks = 0;
+    void Scale(float f) {
+        Singles *= f;
+        Doubles *= f;
+        Triples *= f;
+        HomeRuns *= f;
+        Walks *= f;
+    }
+};
+
+// The run environment of a league: weighted hits per out. 0 when the league
+// line has no innings.
+float LeagueOffence(int32_t league) {
+    const LeagueAveragesRecord& a = LeagueAverages;
+    const float outs = 3.0f * a.LeagueInnings[league];
+    if (!(outs > 0)) return 0;
+    return WeightedHits(static_cast<float>(a.LeagueHits[league]), static_cast<float>(a.LeagueDoubles[league]),
+                        static_cast<float>(a.LeagueTriples[league]), static_cast<float>(a.LeagueHomeRuns[league]),
+                        static_cast<float>(a.LeagueWalks[league])) /
+           outs;
+}
+
+bool PlatoonTagSet(char tag) { return static_cast<unsigned char>(tag) > static_cast<unsigned char>('!'); }
+
+// How often the batter gets hit, by the letter of his code: "A" five times
+// the usual, "E" and "F" about it, "I" and later a fifth.
+float HitByPitchPropensity(char code) {
+    if (static_cast<unsigned char>(code) < static_cast<unsigned char>('A')) return 1;
+    const int32_t c = std::max(74 - static_cast<unsigned char>(UChar(code)), 1) - 4;
+    return c >= 1 ? static_cast<float>(c) : 1.0f / static_cast<float>(2 + std::abs(c));
+}
+
+}  // namespace
+
+float BattersFaced(float innings, float hits, float walks, float strikeouts) {
+    (void)strikeouts;
+    return 2.916f * innings + hits + walks;
+}
+
+float WeightedHits(float hits, float doubles, float triples, float homeRuns, float walks) {
+    return (hits - doubles - triples - homeRuns) + 1.6f * doubles + 2.2f * triples + 3 * homeRuns + 0.7f * walks;
+}
+
+float BatterOPS(RosterSlot slot, int32_t team, OnBaseSlugging& parts) {
+    const RosterRecord& r = Roster;
+    const int32_t s = slot.value();
+    parts = OnBaseSlugging{};
+    const float ab = static_cast<float>(r.SeasonAtBats(s, team));
+    if (!(ab > 0)) return 0;
+    const float h = static_cast<float>(r.SeasonHits(s, team)), bb = static_cast<float>(r.SeasonWalks(s, team));
+    const float bases = h + r.SeasonDoubles(s, team) + 2.0f * r.SeasonTriples(s, team) + 3.0f * r.SeasonHomeRuns(s, team);
+    parts.OnBase = (h + bb) / (ab + bb);
+    parts.Slugging = bases / ab;
+    return parts.OnBase + parts.Slugging;
+}
+
+float BatterOPS(RosterSlot slot, int32_t team) {
+    OnBaseSlugging parts;
+    return BatterOPS(slot, team, parts);
+}
+
+float KeepRate(float rate) {
+    if (!(rate >= kMinRate)) return kMinRate;  // also a NaN
+    return std::min(rate, kMaxRate);
+}
+
+float KeepFaced(float faced) { return faced > 0 ? faced : 1.0f; }
+
+float OddsRatio(float batter, float pitcher, float league) {
+    const float b = KeepRate(batter), p = KeepRate(pitcher), l = KeepRate(league);
+    const float x = p * b / l;
+    return x / (x + (1 - p) * (1 - b) / (1 - l));
+}
+
+void ResolvePlateAppearance() {
+    const GameStateRecord& g = GameState;
+    const RosterRecord& r = Roster;
+    const LeagueAveragesRecord& lg = LeagueAverages;
+    const ConfigSettingsRecord& cfg = ConfigSettings;
+    EngineDiagnosticsRecord& diag = EngineDiagnostics;
+    const int32_t it = g.it, id = g.id, bs = g.BattingSlot, ip = g.ip;
+
+    // The batter's season line and the pitcher's.
+    const int32_t abCount = r.SeasonAtBats(bs, it);
+    const float ab = static_cast<float>(abCount), h = static_cast<float>(r.SeasonHits(bs, it));
+    const float d = static_cast<float>(r.SeasonDoubles(bs, it)), t = static_cast<float>(r.SeasonTriples(bs, it));
+    const float hr = static_cast<float>(r.SeasonHomeRuns(bs, it)), bb = static_cast<float>(r.SeasonWalks(bs, it));
+    const float pIP = static_cast<float>(r.SeasonAtBats(ip, id)), pH = static_cast<float>(r.SeasonHits(ip, id));
+    const float pD = static_cast<float>(r.SeasonDoubles(ip, id)), pT = static_cast<float>(r.SeasonTriples(ip, id));
+    const float pHR = static_cast<float>(r.SeasonHomeRuns(ip, id)), pBB = static_cast<float>(r.SeasonWalks(ip, id));
+    const float pSO = static_cast<float>(r.SeasonStrikeouts(ip, id));
+
+    float adj = 1.0f;
+
+    // 1. Platoon: a platoon player facing the other hand is already rated for it.
+    const char batterHand = r.BatsThrows(bs, it);
+    const char pitcherHand = UChar(r.BatsThrows(ip, id));
+    if (!(PlatoonTagSet(r.PlatoonTag(bs, it)) && batterHand != pitcherHand)) {
+        if (batterHand == 'R') {
+            if (pitcherHand == 'R') {
+                adj -= 0.01f;
+                diag.DiagRbatRpit += 1;
+            } else {
+                adj += 0.02f;
+                diag.DiagRbatLpit += 1;
+            }
+        } else if (batterHand == 'L') {
+            if (pitcherHand == 'R') {
+                adj += 0.009f;
+                diag.DiagLbatRpit += 1;
+            } else {
+                adj -= 0.02f;
+                diag.DiagLbatLpit += 1;
+            }
+        }
+    }
+
+    // 2. Park.
+    if (cfg.ParkEffects == "Y") adj += lg.ParkBatFactor[it] + lg.ParkPitchFactor[id];
+
+    // 3. Home advantage.
+    if (cfg.HomeFieldFactor != 0) {
+        const float home = cfg.HomeFieldFactor / 100.0f;
+        if (it == 2)
+            adj += home;
+        else
+            adj -= 0.9444f * home;
+    }
+
+    // 4. Infield in.
+    if (StrategyFlags.InfieldInCalled) {
+        adj += 0.12f;
+        diag.DiagTight += 1;
+    } else {
+        adj -= 0.002f;
+        diag.DiagNonTight += 1;
+    }
+
+    // 5. Fatigue: by pitches against his endurance when the staff has the
+    // figures for it, otherwise by the outs he has recorded.
+    if (TeamInfo.TeamRestRules[id] && r.SeasonGames(ip, id) != 0 && r.SeasonAtBats(ip, id) != 0) {
+        const float endurance = static_cast<float>(PitcherEndurance(RosterSlot(ip), id));
+        adj += 0.175f * GamePitchingLine.PitchCount[id] / endurance - 0.0965f;
+    } else {
+        const float outs = static_cast<float>(GamePitchingLine.GameOuts(ip, id));
+        if (TeamState.PitchersUsedCount[id] == 1)
+            adj += 0.005f * outs - 0.05f;
+        else
+            adj += 0.01f * outs - 0.05f;
+    }
+
+    // 6. Form: the season-to-date line against the season line.
+    float homeRunFactor = 1;
+    if (RunOptions.PerformanceFocusing == "Y" && IsSet(RunOptions.StatFile)) {
+        const PlayStateRecord& p = PlayState;
+        float hitForm = 0, overuse = 0, pitcherForm = 0;
+        const float u = Rnd();
+        if (u < 0.75f) {
+            if (p.BatterSimAB > abCount / 2 && abCount > 0) {
+                const float simAB = static_cast<float>(p.BatterSimAB);
+                if (h > 0 && p.BatterSimHits > 0) {
+                    const float a = h / ab, s = p.BatterSimHits / simAB;
+                    hitForm = (a - s) / a;
+                }
+                if (hr > 0 && p.BatterSimHR > 0) {
+                    const float a = hr / ab, s = p.BatterSimHR / simAB;
+                    homeRunFactor = 1 + (a - s) / a;
+                }
+            }
+        } else {
+            const float simInnings = SimLine.SimInnings(ip, id);
+            const int32_t simHits = SimLine.SimHitsAllowed(ip, id);
+            if (simInnings > pIP / 2 && simHits != 0 && pIP > 0 && pH > 0) {
+                const float a = pH / pIP, s = simHits / simInnings;
+                pitcherForm = (a - s) / a;
+            }
+        }
+        if (cfg.BatterOveruse && p.BatterSimAB != 0 && abCount < 350 && p.BatterSimAB > 1.5f * ab) {
+            // Without season at-bats any use is overuse: the term's limit.
+            overuse = abCount > 0 ? std::clamp(0.5f * (p.BatterSimAB / ab - 1), -0.25f, 0.25f) : 0.25f;
+        }
+        adj += hitForm + overuse + pitcherForm;
+    }
+
+    // 7.
+    adj = std::clamp(adj, -1.5f, 2.5f);
+
+    // 8. Hit batsmen: the pitcher's wildness and the batter's way of standing in.
+    const float rawFaced = BattersFaced(pIP, pH, pBB, pSO);
+    const float faced = KeepFaced(rawFaced);
+    float hitByPitch = (g.DHInUse ? 0.055f : 0.04f) * pBB / faced;
+    hitByPitch *= HitByPitchPropensity(r.PlayerCode51(bs, it));
+
+    // 9. The batter's plate appearances, with the times he reached on errors.
+    const float meanSpeed = TeamInfo.TeamMeanSpeed[it];
+    const float e = meanSpeed > 3.5f ? 0.015f * meanSpeed - 0.049f : (g.DHInUse ? 0.003f : 0.005f);
+    const float pa = KeepFaced(bb + ab + rawFaced * hitByPitch + e * ab);
+
+    // 10. Rates.
+    const float pitcherHits = pH / faced;
+    Rates bat, pit;
+    bat.HomeRuns = std::max(homeRunFactor * hr / pa, 0.0005f);
+    pit.HomeRuns =
+        std::max(TeamInfo.TeamPitcherHRData[id] ? pHR / faced : lg.LeagueHomeRunShare[id] * pitcherHits, 0.0005f);
+    bat.Triples = std::max(t / pa, 0.001f);
+    pit.Triples = std::max(pT > 0 ? pT / faced : lg.LeagueTripleShare[id] * pitcherHits, 0.001f);
+    bat.Doubles = std::max(d / pa, 0.001f);
+    pit.Doubles = std::max(pD > 0 ? pD / faced : lg.LeagueDoubleShare[id] * pitcherHits, 0.001f);
+    bat.Singles = (h - d - t - hr) / pa;
+    pit.Singles = pitcherHits - (pit.Triples + pit.Doubles + pit.HomeRuns);
+    const float intentionalShare = EraFactor(TeamInfo.TeamYear[it]);
+    const float intentionalWalks = intentionalShare * bb / pa;
+    bat.Walks = (1 - intentionalShare) * bb / pa;
+    pit.Walks = pBB / faced;
+
+    // 11. League strength.
+    const int32_t strengthAtBat = lg.LeagueStrength[it], strengthInField = lg.LeagueStrength[id];
+    if (strengthAtBat != strengthInField && strengthAtBat > 0 && strengthInField > 0) {
+        const float s = 1 + (static_cast<float>(strengthAtBat) / static_cast<float>(strengthInField) - 1) / 2;
+        bat.Scale(s);
+        pit.Scale(s);
+    }
+
+    // 12-13. Cross-era normalisation, into the neutral league when one is
+    // loaded, else into the other team's.
+    const std::string_view era = RunOptions.EraNormalization;
+    const bool neutral = PlayState.EraNormFactor > 0;
+    if ((it == 1 && era == "H") || (it == 2 && era == "V") || era == "B" || neutral) {
+        const float own = LeagueOffence(it), target = LeagueOffence(neutral ? 3 : id);
+        if (own > 0 && target > 0) {
+            const float k = target / own;
+            const float denominator = k * (h + bb) + ab - h;
+            if (denominator > 0) bat.Scale(k * (ab + bb) / denominator);
+        }
+    }
+    if ((it == 2 && era == "H") || (it == 1 && era == "V") || era == "B" || neutral) {
+        const float own = LeagueOffence(id), target = LeagueOffence(neutral ? 3 : it);
+        if (own > 0 && target > 0) {
+            const float k = target / own;
+            const float normalFaced = BattersFaced(pIP, static_cast<float>(Round(k * pH)),
+                                                   static_cast<float>(Round(k * pBB)), pSO);
+            if (normalFaced > 0) pit.Scale(k * rawFaced / normalFaced);
+        }
+    }
+
+    // 14. Home runs already hit in this game.
+    const int32_t homeRunsToday = GameBattingLine.GameHomeRuns(g.Ref, it);
+    if (homeRunsToday == 1)
+        bat.HomeRuns *= 0.75f;
+    else if (homeRunsToday >= 2)
+        bat.HomeRuns *= 0.5f;
+
+    // 15-16. The walk.
+    float walk = OddsRatio(bat.Walks, pit.Walks, (1 - intentionalShare) * lg.LeagueWalkRate[id]);
+    if (RunnersOnBase() == 3) walk /= 2;
+
+    // 17. After a home run, or pitching around the batter.
+    bool lastWasHomeRun = false;
+    if (PlayLog.PlayLogCount > 0 && PlayLog[PlayLog.PlayLogCount].Text.view().substr(0, 2) == "HR") {
+        lastWasHomeRun = true;
+        diag.DiagLastHRCounter += 1;
+    }
+    const bool pitchAround = StrategyFlags.PitchAroundCalled;
+    const bool walkAdjusted = pitchAround || lastWasHomeRun;
+    if (walkAdjusted) {
+        if (lastWasHomeRun && hitByPitch < 0.02f) {
+            walk = std::max(walk - (0.02f - hitByPitch), 0.001f);
+            hitByPitch = 0.02f;
+        }
+        const float multiplier = pitchAround ? 1.5f : 1.1f;
+        if (std::fabs(1 - hitByPitch - walk) < 0.001f) walk = 0.3f;
+        const float raised = multiplier * walk;
+        const float hitRate = h / pa;
+        float m = 1;
+        if (hitRate > 0) {
+            const float denominator = hitRate + walk - raised;
+            // Walks that outgrow the hits would make the factor negative: it stops at its floor.
+            m = denominator > 0 ? hitRate / denominator : 0.0f;
+        }
+        if (m < 0.1f) {
+            m = 0.1f;
+            diag.DiagPitchAroundMin += 1;
+        } else if (m > 1) {
+            m = 1;
+            diag.DiagPitchAroundMax += 1;
+        } else if (m > 0.1f && m < 1) {
+            diag.DiagPitchAroundNorm += 1;
+        }
+        walk = raised;
+        bat.Singles *= m;
+        bat.Doubles *= m;
+        bat.Triples *= m;
+        bat.HomeRuns *= m;
+        diag.DiagWalkAdj += 1;
+    } else {
+        diag.DiagNoWalkAdj += 1;
+    }
+
+    // 18. The hit chances.
+    const float singles = OddsRatio(bat.Singles, pit.Singles, lg.LeagueSingleRate[id]);
+    const float doubles = OddsRatio(bat.Doubles, pit.Doubles, lg.LeagueDoubleRate[id]);
+    const float triples = OddsRatio(bat.Triples, pit.Triples, lg.LeagueTripleRate[id]);
+    const float homeRuns = OddsRatio(bat.HomeRuns, pit.HomeRuns, lg.LeagueHomeRunRate[id]);
+
+    // 19. The bands. A band never runs backwards: a negative width (a large
+    // negative adjustment) is an empty band, so every draw has one outcome.
+    const float o = 1 - adj;
+    auto width = [o](float share, float chance) { return std::max(1 - o * share, 0.0f) * chance; };
+    const float b1 = std::clamp(intentionalWalks, 0.0f, kMaxIntentionalBand);
+    const float b2 = b1 + std::max(walk, 0.0f);
+    const float b3 = b2 + std::max(hitByPitch, 0.0f);
+    const float b4 = b3 + width(lg.LeagueSingleShare[id], singles);
+    const float b5 = b4 + width(lg.LeagueDoubleShare[id], doubles);
+    const float b6 = b5 + width(lg.LeagueTripleShare[id], triples);
+    const float b7 = b6 + width(lg.LeagueHomeRunShare[id], homeRuns);
+    if (b7 > 0.7f) diag.DiagBreakPoint07 += 1;
+    if (b7 > 1.0f) diag.DiagBreakPoint10 += 1;
+    diag.DiagMatchUps += 1;
+
+    // 20. The draw: intentional walks come only from the managers.
+    PlayResults.HitType = 0;
+    float draw = Rnd();
+    while (draw <= b1) draw = Rnd();
+    const int32_t k = RandomInt(10);
+
+    // 21.
+    if (StrategyFlags.HitAndRunCalled && draw < b7) AlwaysText(kHitAndRunOnKey, RosterSlot(), it);
+
+    // 22. The outcome and its pitches.
+    const StartupTablesRecord& st = StartupTables;
+    int32_t& pitchCount = GamePitchingLine.PitchCount[id];
+    if (draw > b7) {
+        OUTorERR();
+        pitchCount += NotationIs("K") ? st.PitchesOnStrikeout[k] : st.PitchesOnOut[k];
+    } else if (draw > b6) {
+        const float u = Rnd();
+        bool inside = u < 0.01f * r.Speed(bs, it) - 0.05f;
+        // A game-ending drive is a home run over the fence.
+        if (g.Inning >= cfg.ScheduledInnings && it == 2 &&
+            RunnersOnBase() + LineScore.TeamRuns[2] > LineScore.TeamRuns[1])
+            inside = false;
+        PlayResults.InsideParkHomeRun = inside;
+        PlayResults.HitType = 4;
+        HomeRun();
+        PlayResults.InsideParkHomeRun = false;
+        pitchCount += st.PitchesOnHit[k];
+    } else if (draw > b5) {
+        PlayResults.HitType = 3;
+        HitTriple();
+        pitchCount += st.PitchesOnHit[k];
+    } else if (draw > b4) {
+        PlayResults.HitType = 2;
+        HitDouble();
+        pitchCount += st.PitchesOnHit[k];
+    } else if (draw > b3) {
+        PlayResults.HitType = 1;
+        HitSingle();
+        pitchCount += st.PitchesOnHit[k];
+    } else if (draw > b2) {
+        HitByPitch();
+        pitchCount += st.PitchesOnHit[k];
+    } else if (draw > b1) {
+        Walk();
+        if (walkAdjusted) diag.DiagPAWalks += 1;
+        pitchCount += st.PitchesOnWalk[k];
+    } else {
+        MessageBox("Engine: Internal Error |IBB estimate event failure");
+    }
+}
+
+}  // namespace bb

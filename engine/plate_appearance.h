@@ -1,0 +1,43 @@
+// The plate-appearance outcome engine: the batter's and the pitcher's season
+// lines turned into event rates, adjusted, combined against the fielding
+// team's league by the odds ratio, stacked into bands and settled by one
+// draw; and the small rating helpers the managers share.
+#pragma once
+
+#include <cstdint>
+
+#include "shared/slots.h"
+
+namespace bb {
+
+// Decides how the plate appearance ends (walk, hit batsman, single, double,
+// triple, home run, or a ball in play for the out-or-error play), calls that
+// outcome's procedure and adds the pitches of the plate appearance to the
+// pitcher's count. Called once per plate appearance by the game loop.
+void ResolvePlateAppearance();
+
+// A pitcher's batters faced estimated from his season line (SO is not used).
+float BattersFaced(float innings, float hits, float walks, float strikeouts);
+// Hits weighted by their worth, with walks: the league's run environment.
+float WeightedHits(float hits, float doubles, float triples, float homeRuns, float walks);
+
+struct OnBaseSlugging {
+    float OnBase = 0;
+    float Slugging = 0;
+};
+// On-base average plus slugging of the player in a roster slot; 0 without
+// at-bats. The second form also hands back the two parts.
+float BatterOPS(RosterSlot slot, int32_t team);
+float BatterOPS(RosterSlot slot, int32_t team, OnBaseSlugging& parts);
+
+// Rates that enter the odds ratio are kept strictly between 0 and 1, so that
+// a league rate of 0 (or a rate of 1 or more) divides by nothing and gives no
+// NaN; a rate below zero counts as almost never.
+float KeepRate(float rate);
+// An estimate of plate appearances or batters faced that is not positive counts as 1.
+float KeepFaced(float faced);
+// The chance of an event for batter rate b against pitcher rate p in a
+// league of rate l: the odds of both over the league's odds.
+float OddsRatio(float batter, float pitcher, float league);
+
+}  // namespace bb

@@ -1,0 +1,17 @@
+// Writing the in-memory statistics tables back to their files.
+#pragma once
+
+namespace bb {
+
+// Writes the batting, pitching and fielding tables (header, records, sentinel:
+// elements 0 to the record count, nothing more) to their files in WritePath,
+// the batting header carrying GamesPlayed. The three files are written beside
+// the old ones first and replace them only when all three were written, so a
+// failed or interrupted save leaves the old files. A success shows "Saving
+// stats to disk..." for a second unless StatFiles.StatsSaved is set; a failure
+// is reported in a message box and the tables stay as they are. Nothing is
+// written when the tables were not loaded for this run. Callers test that
+// RunOptions.StatFile is set. True when the files were written.
+bool SaveStatFiles();
+
+}  // namespace bb

@@ -1,0 +1,243 @@
+// Opening and loading the statistics files, keys, record insertion and the
+// game results file.
+#include "records/stat_files.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "platform/files.h"
+#include "screen/boxes.h"
+#include "screen/files_programs.h"
+#include "screen/record_search.h"
+#include "shared/config_settings.h"
+#include "shared/constants.h"
+#include "shared/game_counters.h"
+#include "shared/game_state.h"
+#include "shared/roster.h"
+#include "shared/run_options.h"
+
+namespace bb {
+
+namespace {
+
+const char* const kOldFormatMessage =
+    " Hmmm. The stat file you selected appears to have been | generated from a very old version of KVR and cannot "
+    "be used | with this version. Returning to the main menu.";
+
+template <class Rec>
+void EmptyTable(StatTable<Rec>& t) {
+    t.Dimension(1);
+}
+
+template <class Rec>
+void NewTable(StatTable<Rec>& t) {
+    t.Dimension(StatTable<Rec>::kStep);
+    t.SetRecordCount(1);
+    SetPlayerKey(t[1], SentinelKey, '\0');
+}
+
+// Loads a player file into its table. A missing or empty file gives a new
+// table (header and sentinel). The file's records go to elements 0..n-1; the
+// header's count is kept as read, but never above the records the file holds
+// nor below 0, so no search can reach past them.
+template <class Rec>
+bool LoadStatTable(StatTable<Rec>& t, std::string_view ext) {
+    const std::string path = StatFilePath(ext);
+    const int64_t length = plat::FileLength(path);
+    if (length <= 0) {
+        NewTable(t);
+        return true;
+    }
+    std::vector<uint8_t> bytes;
+    if (!plat::ReadFileBytes(path, bytes) || static_cast<int64_t>(bytes.size()) != length) return false;
+    const int64_t records = length / static_cast<int64_t>(Rec::kBytes);
+    constexpr int32_t step = StatTable<Rec>::kStep;
+    if (records > std::numeric_limits<int32_t>::max() / 2 - step) return false;
+    const auto n = static_cast<int32_t>(records);
+    t.Dimension((n / step + 1) * step);
+    for (int32_t k = 0; k < n; ++k)
+        DecodeRecord(std::span<const uint8_t>(bytes.data() + static_cast<size_t>(k) * Rec::kBytes, Rec::kBytes), t[k]);
+    t.SetRecordCount(std::clamp(t.RecordCount(), 0, n - 1));
+    return true;
+}
+
+void AbandonRun(const std::string& message) {
+    Beep();
+    MessageBox(message);
+    RunOptions.StatFile.clear();
+    ClearStatTables();
+}
+
+// Tells the user, once per team and run, that the team's players cannot go
+// into the files.
+void RefuseKey(std::string_view key) {
+    const std::string team(Left(key, 13));
+    auto& refused = StatFiles.RefusedTeams;
+    if (std::find(refused.begin(), refused.end(), team) != refused.end()) return;
+    refused.push_back(team);
+    Beep();
+    MessageBox("Statistics are not recorded for the team " + RTrim(Mid(key, 2, 12)) + ":|its league letter \"" +
+               Left(key, 1) + "\" must come before \"Z\" (A to Y).");
+}
+
+template <class Rec>
+int32_t InsertStat(StatTable<Rec>& t, int32_t at, std::string_view key, char hand) {
+    if (!KeySortsBeforeSentinel(key)) {
+        RefuseKey(key);
+        return 0;
+    }
+    Rec rec;
+    SetPlayerKey(rec, key, hand);
+    t.Insert(at, rec);
+    return at;
+}
+
+// The name in a roster slot of a pitcher of record, blank when the team or
+// number is not one.
+std::string PitcherOfRecordName(int32_t team, int32_t pitcher) {
+    if (team < 1 || team > 2 || pitcher < 1 || pitcher > RosterSlots) return {};
+    return Roster.PlayerName(pitcher, team);
+}
+
+void FillTeam(GameResultTeam& g, int32_t t) {
+    g.League.Set(TeamInfo.TeamLeague[t]);
+    g.Division.Set(TeamInfo.TeamDivision[t]);
+    g.Name.Set(TeamInfo.TeamName[t]);
+    g.Runs = LineScore.TeamRuns[t];
+    g.Hits = LineScore.TeamHits[t];
+    g.Errors = LineScore.TeamErrors[t];
+    g.LeftOnBase = LineScore.TeamLeftOnBase[t];
+    g.DoublePlays = LineScore.TeamDoublePlays[t];
+}
+
+}  // namespace
+
+std::string StatFilePath(std::string_view extension) {
+    return ConfigSettings.WritePath + RunOptions.StatFile + std::string(extension);
+}
+
+void ClearStatTables() {
+    EmptyTable(BattingStatTable);
+    EmptyTable(PitchingStatTable);
+    EmptyTable(FieldingStatTable);
+    StatFiles.GameResultsOpen = false;
+    StatFiles.GameResultsNext = 1;
+    StatFiles.TablesLoaded = false;
+    StatFiles.RefusedTeams.clear();
+    RunOptions.StatFilesInUse = false;
+}
+
+bool OpenStatFiles() {
+    ClearStatTables();
+    int32_t pitchingOk = TrueValue, battingOk = TrueValue, fieldingOk = TrueValue;
+    CheckRecordLength(StatFilePath(PitchingStatsExt), static_cast<int32_t>(PitcherStatRecord::kBytes), pitchingOk);
+    CheckRecordLength(StatFilePath(BattingStatsExt), static_cast<int32_t>(BatterStatRecord::kBytes), battingOk);
+    CheckRecordLength(StatFilePath(FieldingStatsExt), static_cast<int32_t>(FielderStatRecord::kBytes), fieldingOk);
+    if (pitchingOk == FalseValue || battingOk == FalseValue || fieldingOk == FalseValue) {
+        AbandonRun(kOldFormatMessage);
+        return false;
+    }
+
+    // A missing game results file is created empty; a partial record at its
+    // end (a game cut off while being written) is overwritten by the next game.
+    const std::string results = StatFilePath(GameResultsExt);
+    plat::BinaryFile f;
+    if (f.Open(results, true)) {
+        StatFiles.GameResultsNext =
+            static_cast<int32_t>(f.Length() / static_cast<int64_t>(GameResultRecord::kBytes)) + 1;
+        f.Close();
+    } else {
+        Beep();
+        MessageBox("The game results file " + results + "|cannot be created; check the folder for statistics.");
+    }
+    StatFiles.GameResultsOpen = true;
+
+    if (!LoadStatTable(BattingStatTable, BattingStatsExt) || !LoadStatTable(PitchingStatTable, PitchingStatsExt) ||
+        !LoadStatTable(FieldingStatTable, FieldingStatsExt)) {
+        AbandonRun(" The stat files " + StatFilePath("") + " | cannot be read. Returning to the main menu.");
+        return false;
+    }
+    StatFiles.TablesLoaded = true;
+    RunOptions.StatFilesInUse = true;
+    return true;
+}
+
+std::string StatRecordKey(int32_t team, std::string_view playerName) {
+    return MakeStatKey(TeamInfo.TeamLeague[team], TeamInfo.TeamName[team], playerName);
+}
+
+bool PlayerStatKey(int32_t team, int32_t playerNo, std::string& key) {
+    if (team < 1 || team > 2 || playerNo < 1 || playerNo > RosterSlots) return false;
+    key = StatRecordKey(team, PlayerTables.NameByPlayerNo(playerNo, team));
+    return true;
+}
+
+void FindBatterStat(std::string_view key, int32_t& found, int32_t& insertAt) {
+    FindBatterStatRecord(BattingStatTable, 1, StatKeyLength, 1, BattingStatTable.RecordCount(), key, found, insertAt);
+}
+void FindPitcherStat(std::string_view key, int32_t& found, int32_t& insertAt) {
+    FindPitcherStatRecord(PitchingStatTable, 1, StatKeyLength, 1, PitchingStatTable.RecordCount(), key, found,
+                          insertAt);
+}
+void FindFielderStat(std::string_view key, int32_t& found, int32_t& insertAt) {
+    FindFielderStatRecord(FieldingStatTable, 1, StatKeyLength, 1, FieldingStatTable.RecordCount(), key, found,
+                          insertAt);
+}
+
+int32_t InsertBatterStatRecord(int32_t at, std::string_view key, char hand) {
+    return InsertStat(BattingStatTable, at, key, hand);
+}
+int32_t InsertPitcherStatRecord(int32_t at, std::string_view key, char hand) {
+    return InsertStat(PitchingStatTable, at, key, hand);
+}
+int32_t InsertFielderStatRecord(int32_t at, std::string_view key, char hand) {
+    return InsertStat(FieldingStatTable, at, key, hand);
+}
+
+int32_t FindOrInsertBatterStat(std::string_view key, char hand) {
+    int32_t found = 0, at = 0;
+    FindBatterStat(key, found, at);
+    return found != 0 ? found : InsertBatterStatRecord(at, key, hand);
+}
+int32_t FindOrInsertPitcherStat(std::string_view key, char hand) {
+    int32_t found = 0, at = 0;
+    FindPitcherStat(key, found, at);
+    return found != 0 ? found : InsertPitcherStatRecord(at, key, hand);
+}
+int32_t FindOrInsertFielderStat(std::string_view key, char hand) {
+    int32_t found = 0, at = 0;
+    FindFielderStat(key, found, at);
+    return found != 0 ? found : InsertFielderStatRecord(at, key, hand);
+}
+
+GameResultRecord BuildGameResultRecord() {
+    GameResultRecord rec;
+    FillTeam(rec.Visitor, 1);
+    FillTeam(rec.Home, 2);
+    const PitchersOfRecordRecord& por = PitchersOfRecord;
+    rec.WinningPitcher.Set(PitcherOfRecordName(por.WinTeam, por.WinPitcher));
+    rec.LosingPitcher.Set(PitcherOfRecordName(por.LossTeam, por.LossPitcher));
+    const bool save = por.SaveTeam > 0 && por.SavePitcher >= 1 && por.SavePitcher <= MaxPitcherSlot;
+    rec.SavingPitcher.Set(save ? PitcherOfRecordName(por.SaveTeam, por.SavePitcher) : std::string());
+    return rec;
+}
+
+bool WriteGameResult(const GameResultRecord& rec) {
+    std::array<uint8_t, GameResultRecord::kBytes> bytes{};
+    EncodeRecord(rec, bytes);
+    const std::string path = StatFilePath(GameResultsExt);
+    plat::BinaryFile f;
+    const int64_t at = static_cast<int64_t>(StatFiles.GameResultsNext - 1) * static_cast<int64_t>(bytes.size());
+    const bool ok = f.Open(path, true) && f.WriteAt(at, bytes);
+    f.Close();
+    if (!ok) {
+        Beep();
+        MessageBox("The result of this game could not be written to|" + path);
+        return false;
+    }
+    ++StatFiles.GameResultsNext;
+    return true;
+}
+
+}  // namespace bb

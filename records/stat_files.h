@@ -1,0 +1,69 @@
+// The statistics files of a run: the game results file (".STS"), appended to
+// after every game, and the batting, pitching and fielding files (".STB",
+// ".STP", ".STF"), held in memory as BattingStatTable, PitchingStatTable and
+// FieldingStatTable for the whole run (shared/stat_records.h) and written back
+// by SaveStatFiles. All of it is used only while RunOptions.StatFile is set;
+// callers test that first.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "shared/stat_records.h"
+
+namespace bb {
+
+inline constexpr std::string_view GameResultsExt = ".STS";
+inline constexpr std::string_view BattingStatsExt = ".STB";
+inline constexpr std::string_view PitchingStatsExt = ".STP";
+inline constexpr std::string_view FieldingStatsExt = ".STF";
+
+// WritePath + StatFile + extension.
+std::string StatFilePath(std::string_view extension);
+
+// At the start of the main menu loop: every table back to elements 0 and 1,
+// all zero (record count 0, so searches find nothing), the game results file
+// not open, nothing loaded.
+void ClearStatTables();
+
+// Opens the game results file for appending (creating it empty) and loads the
+// three tables. False when the run cannot record into these files (a file of
+// an older format, or one that cannot be read): the user has been told,
+// StatFile is empty again and the caller returns to the main menu.
+bool OpenStatFiles();
+
+// The key of a player of a team: league, team name and the given name.
+std::string StatRecordKey(int32_t team, std::string_view playerName);
+// The key of a team's player number (NameByPlayerNo); false when the team is
+// not 1 or 2 or the number is not a player (1..RosterSlots).
+bool PlayerStatKey(int32_t team, int32_t playerNo, std::string& key);
+
+// The searches over elements 1..record count of the tables, with the 29-byte key.
+void FindBatterStat(std::string_view key, int32_t& found, int32_t& insertAt);
+void FindPitcherStat(std::string_view key, int32_t& found, int32_t& insertAt);
+void FindFielderStat(std::string_view key, int32_t& found, int32_t& insertAt);
+
+// Inserts a new record (all numbers 0) for key at element `at`, the insertion
+// point of a search that did not find it; the table grows by its step when
+// full. hand is stored as given (see BattingSide for the batting file). A key
+// that would sort at or behind the sentinel is refused with a message (once
+// per team and run) and 0 is returned; otherwise `at`.
+int32_t InsertBatterStatRecord(int32_t at, std::string_view key, char hand);
+int32_t InsertPitcherStatRecord(int32_t at, std::string_view key, char hand);
+int32_t InsertFielderStatRecord(int32_t at, std::string_view key, char hand);
+
+// The element holding key, inserted when there is none yet; 0 when refused.
+int32_t FindOrInsertBatterStat(std::string_view key, char hand);
+int32_t FindOrInsertPitcherStat(std::string_view key, char hand);
+int32_t FindOrInsertFielderStat(std::string_view key, char hand);
+
+// The record of the game just finished: both teams' league, division, name and
+// line-score totals, and the names of the pitchers of record (the saving
+// pitcher only when there is one).
+GameResultRecord BuildGameResultRecord();
+// Writes the record as the next one of the game results file. False, after
+// telling the user, when it could not be written.
+bool WriteGameResult(const GameResultRecord& rec);
+
+}  // namespace bb

@@ -1,0 +1,41 @@
+// The scoreboard at the top left of the game screen (runs by inning for ten
+// innings, runs, hits and errors, the outs), the frame of the play-by-play
+// ticker beside it, and the name labels of the runners on base.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace bb {
+
+// redrawFrame: anything but FalseValue draws the frame, the header, the
+// "Out:" label and the ticker frame. redrawAll: non-zero reprints every cell;
+// otherwise only the cells that can have changed during the half-inning.
+void DrawScoreboard(int32_t redrawFrame, int32_t redrawAll);
+
+// The runners on base as name labels beside the bases (at the label spots the
+// field diagram set), kept clear of the two line-up panels.
+void DrawRunners();
+
+// A rectangle of cells, bounds inclusive.
+struct CellRect {
+    int32_t top = 0, left = 0, bottom = 0, right = 0;
+};
+
+// Cuts a one-row label at (row, col) so that it does not overlap the
+// rectangles, taken in order; the first that the label touches decides.
+// text is cut in place; left and right are the columns of what remains, and
+// left = 0 when the label is wholly covered (then nothing is to be shown).
+void ClipLabel(std::string& text, int32_t row, int32_t col, const CellRect* rects, int32_t count, int32_t& left,
+               int32_t& right);
+
+// The same against two rectangles.
+void ClipLabelToPanels(std::string& text, int32_t row, int32_t col, int32_t top1, int32_t left1, int32_t bottom1,
+                       int32_t right1, int32_t top2, int32_t left2, int32_t bottom2, int32_t right2, int32_t& left,
+                       int32_t& right);
+
+// The two line-up panels in the lower corners of the game screen.
+CellRect VisitorPanelRect();
+CellRect HomePanelRect();
+
+}  // namespace bb

@@ -1,0 +1,9 @@
+// The one instance of the engine tallies.
+#include "shared/engine_diagnostics.h"
+
+namespace bb {
+
+EngineDiagnosticsRecord EngineDiagnostics;
+ProgramTalliesRecord ProgramTallies;
+
+}  // namespace bb
