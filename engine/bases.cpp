@@ -29,7 +29,9 @@ BatSlot Batter() { return BatSlot(GameState.BattingSlot); }
 PlayerNumber BatterNumber() { return PlayerNumber(GameState.Ref); }
 RosterSlot Pitcher() { return RosterSlot(GameState.ip); }
 
-PlayerNumber PlayerInSlot(RosterSlot slot, int32_t team) { return PlayerNumber(Roster.SlotPlayerNo(slot.value(), team)); }
+PlayerNumber PlayerInSlot(RosterSlot slot, int32_t team) {
+    return PlayerNumber(Roster.SlotPlayerNo(slot.value(), team));
+}
 PlayerNumber RunnerNumber(BatSlot runner) { return PlayerInSlot(AsRosterSlot(runner), GameState.it); }
 
 void ChargeRunner(BatSlot runner, RosterSlot pitcher, bool unearned) {

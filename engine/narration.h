@@ -5,25 +5,17 @@
 //  - always-requests are made in quick play as well: the catalogue's variant
 //    draw is part of the run of random numbers the play depends on, and some
 //    play decisions read the words of lines already queued.
-// Players are named by roster slot and team; RosterSlot{} names nobody.
+// Texts are asked for by their names in the key table (screen/play_keys.h);
+// players are named by roster slot and team, RosterSlot{} naming nobody.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+#include "screen/play_keys.h"
 #include "shared/slots.h"
 
 namespace bb {
-
-// A catalogue code: category (two characters), position, step, detail (two).
-struct PlayKey {
-    std::string_view C, P, S, D;
-};
-
-// The same code with the position character set to a fielder's digit.
-PlayKey AtPosition(PlayKey key, int32_t position);
-// The same code with another detail ("01", "02" ...).
-PlayKey WithDetail(PlayKey key, std::string_view detail);
 
 // Plays are shown: PlayDelay is not 0.
 bool PlaysShown();

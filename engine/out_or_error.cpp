@@ -10,7 +10,6 @@
 #include "engine/game_counters.h"
 #include "engine/narration.h"
 #include "engine/notation.h"
-#include "engine/pending_play_keys.h"
 #include "engine/pitcher_endurance.h"
 #include "engine/plate_appearance.h"
 #include "engine/play_log.h"
@@ -79,30 +78,30 @@ void GroundBall(float share) {
     // Misplayed: the error cost the out the batter would have made.
     p.ErrorAdvance = true;
     ChargeError(fielder, position, ErrorCost::CostAnOut);
-    ShowText(AtPosition(kGrounderToKey, position), fielder, g.id);
+    ShowText(PlayGrounderKey(position, 1), fielder, g.id);
     switch (p.BuntFielder) {
         case 1:
             if (position == 3)
                 ShowLine(g.id, "He flips to the pitcher covering...");
             else
-                ShowText(AtPosition(kGrounderThrowKey, position), fielder, g.id);
-            ShowText(kReachesOnErrorKey, fielder, g.id);
+                ShowText(PlayGrounderKey(position, 2), fielder, g.id);
+            ShowText(kPlayWildThrow, fielder, g.id);
             p.ReachedOnError = true;
             break;
         default:
             if (position < 3) {
-                ShowText(AtPosition(kInfieldMisplayKey, position), fielder, g.id);
+                ShowText(PlayMisplayKey(position, 0), fielder, g.id);
                 p.InfieldHit = true;
             } else if (p.BuntFielder == 3 || p.BuntFielder == 4) {
-                ShowText(WithDetail(AtPosition(kInfieldMisplayKey, position), "01"), fielder, g.id);
+                ShowText(PlayMisplayKey(position, 1), fielder, g.id);
                 p.InfieldHit = true;
             } else {
                 // Through to the outfield.
-                ShowText(WithDetail(AtPosition(kInfieldMisplayKey, position), "02"), fielder, g.id);
+                ShowText(PlayMisplayKey(position, 2), fielder, g.id);
             }
             break;
     }
-    ShowText(kErrorOnPlayKey, fielder, g.id);
+    ShowText(kPlayErrorCharged, fielder, g.id);
     SetNotationWithFielder("E-", position);
     HitSingle();
 }
@@ -141,17 +140,17 @@ void BallInTheAir(float share) {
 
     if (infielder) {
         if (r2 < 0.1f && position != 2) {
-            ShowText(kLineDriveKey, fielder, g.id);
+            ShowText(kPlayLinerToInfield, fielder, g.id);
             ShowSound(PlaySoundEffect6);
             // The fly play reads it as the chance of a line-drive double play.
             p.NoRbiOnPlay = r2 < 0.05f || StrategyFlags.HitAndRunCalled;
         } else {
             ShowSound(PlaySoundEffect2);
-            ShowText(kPopUpKey, RosterSlot(), g.it);
-            ShowText(kPopUpFielderKey, fielder, g.id);
+            ShowText(kPlayPopUp, RosterSlot(), g.it);
+            ShowText(kPlayPopUpFielder, fielder, g.id);
             const float r3 = Rnd();
             foul = ((position == 5 || position == 3) && r3 < 0.3f) || (position == 2 && r3 < 0.7f);
-            if (foul) ShowText(kFoulPopKey, fielder, g.id);
+            if (foul) ShowText(kPlayFoulPopUp, fielder, g.id);
         }
     }
 
@@ -164,8 +163,8 @@ void BallInTheAir(float share) {
         // A long drive is always hauled in.
         if (PlaysShown()) {
             PlaySoundEffect5();
-            ShowText(kLongDriveKey, fielder, g.id);
-            ShowText(WithDetail(kLongDriveCaughtKey, Rnd() < 0.1f ? "02" : "01"), fielder, g.id);
+            ShowText(kPlayLongDrive, fielder, g.id);
+            ShowText(Rnd() < 0.1f ? kPlayLongDriveAtTheWall : kPlayLongDriveCarrying, fielder, g.id);
         }
         variant = "01";
         deep = true;
@@ -180,13 +179,12 @@ void BallInTheAir(float share) {
                         PlaySoundEffect5();
                     else
                         PlaySoundEffect3();
-                    ShowText(WithDetail(kDeepFlyKey1, variant), fielder, g.id);
-                    ShowText(WithDetail(kDeepFlyKey2, variant), fielder, g.id);
-                    ShowText(WithDetail(kDeepFlyKey3, variant), fielder, g.id);
+                    const int32_t detail = variant == "01" ? 1 : 2;
+                    for (int32_t step = 1; step <= 3; ++step) ShowText(PlayDeepFlyKey(step, detail), fielder, g.id);
                 } else {
                     PlaySoundEffect4();
-                    ShowText(kFlyBallKey, fielder, g.id);
-                    ShowText(kFlyBallFielderKey, fielder, g.id);
+                    ShowText(kPlayFly, fielder, g.id);
+                    ShowText(kPlayFlyFielder, fielder, g.id);
                 }
             } else {
                 // Nothing shown: the runners cannot read the depth of the fly from its words.
@@ -209,7 +207,7 @@ void BallInTheAir(float share) {
     if (Occupied(Base::First) && Occupied(Base::Second) && g.Outs < 2 && infielder && !foul) {
         // Infield fly: the batter is out, nobody moves, no error. The out is
         // the infielder's putout, so that putouts and outs agree.
-        ShowText(kDroppedBallKey, fielder, g.id);
+        ShowText(kPlayDropsTheBall, fielder, g.id);
         ShowLine(g.id, "Infield fly rule is in effect! (No error)");
         ShowLine(g.id, "Batter is declared out! No advance...");
         SetNotationWithFielder("I-FLY-", position);
@@ -221,16 +219,14 @@ void BallInTheAir(float share) {
 
     p.ErrorAdvance = true;
     ChargeError(fielder, position, ErrorCost::CostAnOut);
-    ShowText(kDroppedBallKey, fielder, g.id);
-    ShowText(kErrorOnPlayKey, fielder, g.id);
+    ShowText(kPlayDropsTheBall, fielder, g.id);
+    ShowText(kPlayErrorCharged, fielder, g.id);
     SetNotationWithFielder("E-", position);
     if (foul) {
         std::string text = PlayState.ScoringNotation;
         text += " (Foul)";
         LogPlay(g.it, g.Ref, " ", text);
         VoidPlateAppearance();
-        // The dropped foul moved nobody: the batter's next pitch is no misplay.
-        p.ErrorAdvance = false;
         return;
     }
     const bool sound = ConfigSettings.SoundOn;
@@ -262,7 +258,7 @@ void OUTorERR() {
             // The batter swings at anything: he puts the ball in play.
             const int32_t n = Round(1000 * (1 - p));
             r = (1000 - RandomInt(n)) / 1000.0f;
-            AlwaysText(kHitAndRunOnKey, RosterSlot(), g.it);
+            AlwaysText(kPlayHitAndRunGoes, RosterSlot(), g.it);
         }
         const float share = LeftSideShare();
         if (r <= split)
@@ -285,8 +281,8 @@ void FieldingErrorCheck(int32_t position) {
     p.ErrorCommitted = true;
     ChargeError(fielder, position, ErrorCost::LetRunnersAdvance);
     if (PlaysShown()) {
-        ShowText(WithDetail(kOutfieldErrorKey, Rnd() < 0.5f ? "03" : "04"), fielder, g.id);
-        ShowText(WithDetail(kRunnerTakesBaseKey, RunnersOnBase() > 1 ? "05" : "04"), RosterSlot(), g.it);
+        ShowText(Rnd() < 0.5f ? kPlayOutfieldBobble : kPlayOutfieldGetsBy, fielder, g.id);
+        ShowText(RunnersOnBase() > 1 ? kPlayRunnersMoveUp : kPlayRunnerMovesUp, RosterSlot(), g.it);
     }
     const bool errorAdvance = p.ErrorAdvance;
     p.ErrorAdvance = true;

@@ -9,7 +9,6 @@
 #include "engine/narration.h"
 #include "engine/notation.h"
 #include "engine/out_or_error.h"
-#include "engine/pending_play_keys.h"
 #include "engine/pitcher_endurance.h"
 #include "engine/plays.h"
 #include "engine/walks_strikeouts.h"
@@ -86,7 +85,8 @@ float BatterOPS(RosterSlot slot, int32_t team, OnBaseSlugging& parts) {
     const float ab = static_cast<float>(r.SeasonAtBats(s, team));
     if (!(ab > 0)) return 0;
     const float h = static_cast<float>(r.SeasonHits(s, team)), bb = static_cast<float>(r.SeasonWalks(s, team));
-    const float bases = h + r.SeasonDoubles(s, team) + 2.0f * r.SeasonTriples(s, team) + 3.0f * r.SeasonHomeRuns(s, team);
+    const float bases =
+        h + r.SeasonDoubles(s, team) + 2.0f * r.SeasonTriples(s, team) + 3.0f * r.SeasonHomeRuns(s, team);
     parts.OnBase = (h + bb) / (ab + bb);
     parts.Slugging = bases / ab;
     return parts.OnBase + parts.Slugging;
@@ -110,7 +110,7 @@ float OddsRatio(float batter, float pitcher, float league) {
     return x / (x + (1 - p) * (1 - b) / (1 - l));
 }
 
-void ResolvePlateAppearance() {
+OutcomeBands PlateAppearanceBands() {
     const GameStateRecord& g = GameState;
     const RosterRecord& r = Roster;
     const LeagueAveragesRecord& lg = LeagueAverages;
@@ -275,8 +275,8 @@ void ResolvePlateAppearance() {
         const float own = LeagueOffence(id), target = LeagueOffence(neutral ? 3 : it);
         if (own > 0 && target > 0) {
             const float k = target / own;
-            const float normalFaced = BattersFaced(pIP, static_cast<float>(Round(k * pH)),
-                                                   static_cast<float>(Round(k * pBB)), pSO);
+            const float normalFaced =
+                BattersFaced(pIP, static_cast<float>(Round(k * pH)), static_cast<float>(Round(k * pBB)), pSO);
             if (normalFaced > 0) pit.Scale(k * rawFaced / normalFaced);
         }
     }
@@ -344,16 +344,30 @@ void ResolvePlateAppearance() {
     // negative adjustment) is an empty band, so every draw has one outcome.
     const float o = 1 - adj;
     auto width = [o](float share, float chance) { return std::max(1 - o * share, 0.0f) * chance; };
-    const float b1 = std::clamp(intentionalWalks, 0.0f, kMaxIntentionalBand);
-    const float b2 = b1 + std::max(walk, 0.0f);
-    const float b3 = b2 + std::max(hitByPitch, 0.0f);
-    const float b4 = b3 + width(lg.LeagueSingleShare[id], singles);
-    const float b5 = b4 + width(lg.LeagueDoubleShare[id], doubles);
-    const float b6 = b5 + width(lg.LeagueTripleShare[id], triples);
-    const float b7 = b6 + width(lg.LeagueHomeRunShare[id], homeRuns);
-    if (b7 > 0.7f) diag.DiagBreakPoint07 += 1;
-    if (b7 > 1.0f) diag.DiagBreakPoint10 += 1;
+    OutcomeBands bands;
+    bands.Adjustment = adj;
+    bands.WalkAdjusted = walkAdjusted;
+    bands.IntentionalWalk = std::clamp(intentionalWalks, 0.0f, kMaxIntentionalBand);
+    bands.Walk = bands.IntentionalWalk + std::max(walk, 0.0f);
+    bands.HitByPitch = bands.Walk + std::max(hitByPitch, 0.0f);
+    bands.Single = bands.HitByPitch + width(lg.LeagueSingleShare[id], singles);
+    bands.Double = bands.Single + width(lg.LeagueDoubleShare[id], doubles);
+    bands.Triple = bands.Double + width(lg.LeagueTripleShare[id], triples);
+    bands.HomeRun = bands.Triple + width(lg.LeagueHomeRunShare[id], homeRuns);
+    if (bands.HomeRun > 0.7f) diag.DiagBreakPoint07 += 1;
+    if (bands.HomeRun > 1.0f) diag.DiagBreakPoint10 += 1;
     diag.DiagMatchUps += 1;
+    return bands;
+}
+
+void ResolvePlateAppearance() {
+    const GameStateRecord& g = GameState;
+    const RosterRecord& r = Roster;
+    const ConfigSettingsRecord& cfg = ConfigSettings;
+    const int32_t it = g.it, id = g.id, bs = g.BattingSlot;
+    const OutcomeBands bands = PlateAppearanceBands();
+    const float b1 = bands.IntentionalWalk, b2 = bands.Walk, b3 = bands.HitByPitch, b4 = bands.Single,
+                b5 = bands.Double, b6 = bands.Triple, b7 = bands.HomeRun;
 
     // 20. The draw: intentional walks come only from the managers.
     PlayResults.HitType = 0;
@@ -362,7 +376,7 @@ void ResolvePlateAppearance() {
     const int32_t k = RandomInt(10);
 
     // 21.
-    if (StrategyFlags.HitAndRunCalled && draw < b7) AlwaysText(kHitAndRunOnKey, RosterSlot(), it);
+    if (StrategyFlags.HitAndRunCalled && draw < b7) AlwaysText(kPlayHitAndRunGoes, RosterSlot(), it);
 
     // 22. The outcome and its pitches.
     const StartupTablesRecord& st = StartupTables;
@@ -399,7 +413,7 @@ void ResolvePlateAppearance() {
         pitchCount += st.PitchesOnHit[k];
     } else if (draw > b1) {
         Walk();
-        if (walkAdjusted) diag.DiagPAWalks += 1;
+        if (bands.WalkAdjusted) EngineDiagnostics.DiagPAWalks += 1;
         pitchCount += st.PitchesOnWalk[k];
     } else {
         MessageBox("Engine: Internal Error |IBB estimate event failure");

@@ -16,6 +16,18 @@ namespace bb {
 // pitcher's count. Called once per plate appearance by the game loop.
 void ResolvePlateAppearance();
 
+// The cumulative limits of the outcome bands of the current plate
+// appearance: a draw at or below IntentionalWalk is drawn again, one up to
+// Walk is a walk, up to HitByPitch a hit batsman, and so on up to HomeRun;
+// a draw above HomeRun is a ball in play (out or error). Computing them makes
+// the form draw (with performance focusing) and raises the engine tallies.
+struct OutcomeBands {
+    float Adjustment = 1;  // the batter's adjustment, after its limits
+    float IntentionalWalk = 0, Walk = 0, HitByPitch = 0, Single = 0, Double = 0, Triple = 0, HomeRun = 0;
+    bool WalkAdjusted = false;  // a pitch-around or the after-home-run rule changed the walk
+};
+OutcomeBands PlateAppearanceBands();
+
 // A pitcher's batters faced estimated from his season line (SO is not used).
 float BattersFaced(float innings, float hits, float walks, float strikeouts);
 // Hits weighted by their worth, with walks: the league's run environment.

@@ -5,7 +5,6 @@
 #include "engine/bases.h"
 #include "engine/error_trap.h"
 #include "engine/narration.h"
-#include "engine/pending_play_keys.h"
 #include "shared/config_settings.h"
 #include "shared/game_counters.h"
 #include "shared/game_state.h"
@@ -69,7 +68,7 @@ bool ScoreRunner(BatSlot runner) {
     const PlayStateRecord& p = PlayState;
     if (!p.HomeRunHit && WalkOffReached()) return false;
     RecordRun(RunnerNumber(runner), ResponsibleEntry(runner), !p.ErrorAdvance && !p.NoRbiOnPlay, !p.ErrorAdvance);
-    if (!p.HomeRunHit && !p.RunScoredAnnounced) ShowText(kRunScoresKey, AsRosterSlot(runner), GameState.it);
+    if (!p.HomeRunHit && !p.RunScoredAnnounced) ShowText(kPlayRunScores, AsRosterSlot(runner), GameState.it);
     return true;
 }
 
@@ -119,7 +118,7 @@ void Advance(int32_t first, int32_t second, int32_t third) {
 
 void AnnounceRunScores(BatSlot runner) {
     if (runner.IsNone()) return;
-    AlwaysText(kRunScoresKey, AsRosterSlot(runner), GameState.it);
+    AlwaysText(kPlayRunScores, AsRosterSlot(runner), GameState.it);
     PlayState.RunScoredAnnounced = true;
 }
 

@@ -8,7 +8,6 @@
 #include "engine/game_counters.h"
 #include "engine/narration.h"
 #include "engine/notation.h"
-#include "engine/pending_play_keys.h"
 #include "engine/plate_appearance.h"
 #include "engine/scoring.h"
 #include "screen/formatting.h"
@@ -63,7 +62,7 @@ void Walk() {
     const bool intentional = StrategyFlags.IntentionalWalkCalled;
     if (PlaysShown()) {
         PlaySoundEffect11();
-        ShowText(intentional ? kIntentionalWalkKey : kWalkKey, AsRosterSlot(Batter()), g.it);
+        ShowText(intentional ? kPlayIntentionalWalk : kPlayWalk, AsRosterSlot(Batter()), g.it);
     }
     ForceRunners();
     PlaceBatter(Base::First, false);
@@ -82,8 +81,8 @@ void HitByPitch() {
     const GameStateRecord& g = GameState;
     if (PlaysShown()) {
         PlaySoundEffect11();
-        ShowText(kHitByPitchKey, AsRosterSlot(Batter()), g.it);
-        ShowText(kHitByPitchTakesBaseKey, AsRosterSlot(Batter()), g.it);
+        ShowText(kPlayHitByPitchComing, AsRosterSlot(Batter()), g.it);
+        ShowText(kPlayHitByPitch, AsRosterSlot(Batter()), g.it);
     }
     ForceRunners();
     PlaceBatter(Base::First, false);
@@ -117,10 +116,10 @@ void Strikeout() {
             ShowLine(g.it, "Struck him out!");
             PlaySoundEffect10();
         } else {
-            const std::string_view d = Rnd() < 0.5f ? "01" : "02";
-            ShowText(WithDetail(kStrikeoutPitchKey, d), AsRosterSlot(Batter()), g.it);
-            ShowText(WithDetail(kStrikeoutResultKey, d), AsRosterSlot(Batter()), g.it);
-            if (d == "01")
+            const bool swinging = Rnd() < 0.5f;
+            ShowText(swinging ? kPlayStrikeoutPitchSwinging : kPlayStrikeoutPitchLooking, AsRosterSlot(Batter()), g.it);
+            ShowText(swinging ? kPlayStrikeoutSwinging : kPlayStrikeoutLooking, AsRosterSlot(Batter()), g.it);
+            if (swinging)
                 PlaySoundEffect10();
             else
                 PlaySoundEffect11();

@@ -103,14 +103,14 @@ BatterFigures SeasonBatter() {
 
 // ---- panel layout ------------------------------------------------------------
 
-struct FieldSpec {
+struct PanelField {
     int32_t start, width;  // 1-based column of the full line
 };
 
 struct PanelLayout {
     const char* header;
     int32_t width;
-    FieldSpec fields[9];
+    PanelField fields[9];
     int32_t count;
 };
 
@@ -139,7 +139,9 @@ struct PanelPlace {
     const char* simLabel;
 };
 
-std::string Number(int32_t n, int32_t width) { return FormatInt(n, std::string_view("#####", static_cast<size_t>(width))); }
+std::string Number(int32_t n, int32_t width) {
+    return FormatInt(n, std::string_view("#####", static_cast<size_t>(width)));
+}
 
 // A games value of 0 in the team file means "not given".
 std::string Games(int32_t n, int32_t width) { return n == 0 ? RightJustify("-", width) : Number(n, width); }
@@ -147,14 +149,15 @@ std::string Games(int32_t n, int32_t width) { return n == 0 ? RightJustify("-", 
 std::string BuildLine(const PanelLayout& layout, const std::string* values) {
     std::string line = Spaces(layout.width);
     for (int32_t i = 0; i < layout.count; ++i) {
-        const FieldSpec& f = layout.fields[i];
+        const PanelField& f = layout.fields[i];
         line.replace(static_cast<size_t>(f.start - 1), static_cast<size_t>(f.width), RightJustify(values[i], f.width));
     }
     return line;
 }
 
 // Header in the panel colour, the lines in the entry colour with their label recoloured.
-void DrawPanel(const PanelLayout& layout, const PanelPlace& at, const std::string& fileLine, const std::string* simLine) {
+void DrawPanel(const PanelLayout& layout, const PanelPlace& at, const std::string& fileLine,
+               const std::string* simLine) {
     const auto& cs = ColorSet;
     const int32_t cut = kLabelWidth - at.labelWidth;
     const int32_t lastRow = simLine ? at.row + 2 : at.row + 1;
@@ -232,8 +235,8 @@ void DrawPitcherPanel(const PitcherFigures& p) {
         return;
     }
     const std::string sim[9] = {Number(p.games + 1, w(0)), Number(Int(p.innings), w(1)), Number(p.hits, w(2)),
-                                Number(p.walks, w(3)),      Number(p.strikeouts, w(4)),  Number(p.wins, w(5)),
-                                Number(p.losses, w(6)),     Number(p.saves, w(7)),       FormatNumber(p.era, "#0.##")};
+                                Number(p.walks, w(3)),     Number(p.strikeouts, w(4)),   Number(p.wins, w(5)),
+                                Number(p.losses, w(6)),    Number(p.saves, w(7)),        FormatNumber(p.era, "#0.##")};
     const std::string simLine = BuildLine(layout, sim);
     DrawPanel(layout, PitcherPlace(wide), fileLine, &simLine);
 }
@@ -248,19 +251,27 @@ void DrawBatterPanel(const BatterFigures& b) {
     const auto w = [&](int32_t i) { return layout.fields[i].width; };
     const int32_t ab = r.SeasonAtBats(s, t), hits = r.SeasonHits(s, t);
     const float average = ab > 0 ? std::min(static_cast<float>(hits) / static_cast<float>(ab), 0.999f) : 0.0f;
-    const std::string file[8] = {Games(r.SeasonGames(s, t), w(0)),  Number(ab, w(1)),
-                                 Number(hits, w(2)),                Number(r.SeasonWalks(s, t), w(3)),
-                                 Number(r.SeasonStrikeouts(s, t), w(4)), Number(r.SeasonHomeRuns(s, t), w(5)),
-                                 Number(r.SeasonRBI(s, t), w(6)),   FormatNumber(average, ".###")};
+    const std::string file[8] = {Games(r.SeasonGames(s, t), w(0)),
+                                 Number(ab, w(1)),
+                                 Number(hits, w(2)),
+                                 Number(r.SeasonWalks(s, t), w(3)),
+                                 Number(r.SeasonStrikeouts(s, t), w(4)),
+                                 Number(r.SeasonHomeRuns(s, t), w(5)),
+                                 Number(r.SeasonRBI(s, t), w(6)),
+                                 FormatNumber(average, ".###")};
     const std::string fileLine = BuildLine(layout, file);
     if (!StatsInUse()) {
         DrawPanel(layout, BatterPlace(wide), fileLine, nullptr);
         return;
     }
-    const std::string sim[8] = {Number(b.games + 1, w(0)),       Number(ps.BatterSimAB, w(1)),
-                                Number(ps.BatterSimHits, w(2)),  Number(b.walks, w(3)),
-                                Number(b.strikeouts, w(4)),      Number(ps.BatterSimHR, w(5)),
-                                Number(b.rbi, w(6)),             ps.BatterSimAB > 0 ? FormatNumber(b.average, ".###") : ".000"};
+    const std::string sim[8] = {Number(b.games + 1, w(0)),
+                                Number(ps.BatterSimAB, w(1)),
+                                Number(ps.BatterSimHits, w(2)),
+                                Number(b.walks, w(3)),
+                                Number(b.strikeouts, w(4)),
+                                Number(ps.BatterSimHR, w(5)),
+                                Number(b.rbi, w(6)),
+                                ps.BatterSimAB > 0 ? FormatNumber(b.average, ".###") : ".000"};
     const std::string simLine = BuildLine(layout, sim);
     DrawPanel(layout, BatterPlace(wide), fileLine, &simLine);
 }
@@ -337,8 +348,7 @@ void DrawStatPanels() {
     PitcherFigures p;
     if (StatsInUse()) {
         p = SeasonPitcher();
-        if (!widths.WidePitcherPanel &&
-            (p.innings > 999 || p.walks > 999 || p.strikeouts > 999 || p.saves > 99)) {
+        if (!widths.WidePitcherPanel && (p.innings > 999 || p.walks > 999 || p.strikeouts > 999 || p.saves > 99)) {
             widths.WidePitcherPanel = true;
             CloseTextHole(kLeftPanelHole);
         }
@@ -360,7 +370,8 @@ void ShowBatterTag() {
         DrawBatterTag("", "", 1);
         return;
     }
-    const char hand = UChar(Roster.BatsThrows(g.BattingSlot, g.it));
+    // The batter's letter as it stands: a pitcher's "l" or "r" means he bats with the other hand.
+    const char hand = Roster.BatsThrows(g.BattingSlot, g.it);
     std::string_view side = "R";
     if (hand == 'S' || hand == 'B')
         side = UChar(Roster.BatsThrows(g.ip, g.id)) == 'R' ? "L" : "R";

@@ -24,12 +24,6 @@ constexpr int32_t kBenchCandidates = 20;
 // Batting slots counted round from 9 to 1.
 int32_t Round9(int32_t s) { return Mod(Mod(s - 1, 9) + 9, 9) + 1; }
 
-bool PitchedInGame(const std::string& name, int32_t team) {
-    for (int32_t i = 1; i <= TeamState.PitchersUsedCount[team]; ++i)
-        if (Roster.PlayerName(TeamState.PitchersUsed(i, team), team) == name) return true;
-    return false;
-}
-
 }  // namespace
 
 void DoubleSwitch(bool& done, int32_t& pitcherSlot, int32_t& benchSlot) {

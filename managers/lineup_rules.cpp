@@ -1,6 +1,7 @@
 #include "managers/lineup_rules.h"
 
 #include "engine/roster.h"
+#include "shared/game_state.h"
 #include "shared/roster.h"
 
 namespace bb {
@@ -22,6 +23,12 @@ bool FitsByCardPosition(int32_t position, int32_t c) {
 bool CanPlay(int32_t slot, int32_t team, int32_t position) {
     if (Roster.PositionList(slot, team)[1] > 0) return HasPosition(position, slot, team);
     return FitsByCardPosition(position, Roster.LineupPosition(slot, team));
+}
+
+bool PitchedInGame(std::string_view name, int32_t team) {
+    for (int32_t i = 1; i <= TeamState.PitchersUsedCount[team]; ++i)
+        if (Roster.PlayerName(TeamState.PitchersUsed(i, team), team) == name) return true;
+    return false;
 }
 
 }  // namespace bb

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace bb {
 
@@ -13,5 +14,8 @@ bool FitsByCardPosition(int32_t position, int32_t cardPosition);
 // The player in a slot can play the position: one of his listed positions
 // when he has a first listed position, else by his own line-up position.
 bool CanPlay(int32_t slot, int32_t team, int32_t position);
+
+// The player of that name has pitched for the team in this game.
+bool PitchedInGame(std::string_view name, int32_t team);
 
 }  // namespace bb

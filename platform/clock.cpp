@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <thread>
 
@@ -13,6 +14,7 @@ struct ClockState {
     bool virt = false;
     int64_t slept = 0;
     double timeOfDay = 43200.0;
+    int year = 2000, month = 1, day = 1;
 };
 ClockState gClock;
 
@@ -26,12 +28,12 @@ std::tm LocalNow() {
 
 void SleepMs(int64_t ms) {
     if (ms <= 0) return;
+    Present();  // a timed box is on the screen for the whole wait, virtual or not
     if (gClock.virt) {
         gClock.slept += ms;
         gClock.timeOfDay += static_cast<double>(ms) / 1000.0;
         return;
     }
-    Present();
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
@@ -48,6 +50,11 @@ double SecondsSinceMidnight() {
 }
 
 std::string DateText() {
+    if (gClock.virt) {
+        char v[32];
+        std::snprintf(v, sizeof v, "%02d-%02d-%04d", gClock.month, gClock.day, gClock.year);
+        return v;
+    }
     std::tm tm = LocalNow();
     char buf[16];
     std::strftime(buf, sizeof buf, "%m-%d-%Y", &tm);
@@ -55,6 +62,12 @@ std::string DateText() {
 }
 
 std::string TimeText() {
+    if (gClock.virt) {
+        const auto s = static_cast<long>(gClock.timeOfDay) % 86400;
+        char v[32];
+        std::snprintf(v, sizeof v, "%02ld:%02ld:%02ld", s / 3600, s / 60 % 60, s % 60);
+        return v;
+    }
     std::tm tm = LocalNow();
     char buf[16];
     std::strftime(buf, sizeof buf, "%H:%M:%S", &tm);
@@ -69,5 +82,10 @@ void UseVirtualClock(bool on) {
 bool VirtualClock() { return gClock.virt; }
 int64_t SleptMs() { return gClock.slept; }
 void SetVirtualTime(double s) { gClock.timeOfDay = s; }
+void SetVirtualDate(int year, int month, int day) {
+    gClock.year = year;
+    gClock.month = month;
+    gClock.day = day;
+}
 
 }  // namespace plat

@@ -26,7 +26,7 @@ struct ParseContext {
     OptionSource source = OptionSource::CommandLine;
     std::string token;  // the token being applied, upper-cased
     std::string colour, cols, rows, homeField;
-    std::vector<std::string> fromFile;  // refused because of the source
+    std::vector<std::string> fromFile;   // refused because of the source
     std::vector<std::string> statsOpen;  // refused because the statistics files are open
 };
 
@@ -64,9 +64,7 @@ std::string FolderWithSeparator(std::string_view s) {
     return f;
 }
 
-std::string StatBaseName(std::string_view s) {
-    return InStr(s, ".") > 0 ? BeforeDot(s) : RTrim(s);
-}
+std::string StatBaseName(std::string_view s) { return InStr(s, ".") > 0 ? BeforeDot(s) : RTrim(s); }
 
 // A team name from a schedule or series file names a file in DataPath only.
 bool NamesAFolder(std::string_view s) {
@@ -185,19 +183,26 @@ bool Matches(const OptionKey& k, const std::string& token, std::string& value) {
     return false;
 }
 
-// Tokens joined two to a line, so that the message box keeps them inside its frame.
+// Tokens as few lines as fit inside the message box's frame.
 void AppendTokenLines(std::string& text, const std::vector<std::string>& tokens) {
-    for (size_t i = 0; i < tokens.size(); i += 2) {
-        text += "|  " + tokens[i];
-        if (i + 1 < tokens.size()) text += "  " + tokens[i + 1];
+    constexpr size_t kLineWidth = 58;
+    std::string line;
+    for (const std::string& t : tokens) {
+        if (!line.empty() && line.size() + 2 + t.size() > kLineWidth) {
+            text += "|" + line;
+            line.clear();
+        }
+        line += "  " + t;
     }
+    if (!line.empty()) text += "|" + line;
 }
 
 void ReportRefusedTokens(const ParseContext& c) {
     std::string text;
     if (!c.fromFile.empty()) {
-        text += "Ignored in this schedule or series file (folders and output|files can be named only on the "
-                "command line):";
+        text +=
+            "Ignored in this schedule or series file (folders and output|files can be named only on the "
+            "command line):";
         AppendTokenLines(text, c.fromFile);
     }
     if (!c.statsOpen.empty()) {

@@ -27,20 +27,13 @@ constexpr int32_t kBannerLines = 15;
 
 // Design rows 7..21 at design column 17.
 constexpr const char* kBanner[kBannerLines] = {
-    "                                                 ",
-    "   HHHH  HHHH   OOOOOO    MMMM  MMMM   EEEEEEEE  ",
-    "    HH    HH   OO    OO   MM MMMM MM    EE       ",
-    "    HHHHHHHH   OO    OO   MM  MM  MM    EEEEE    ",
-    "    HH    HH   OO    OO   MM      MM    EE       ",
-    "   HHHH  HHHH   OOOOOO   MMMM    MMMM  EEEEEEEE  ",
-    "                                                 ",
-    "        RRRRRRR   UUUU  UUUU  NNNN   NNNN        ",
-    "         RR  RR    UU    UU    NN N   NN         ",
-    "         RRRRRR    UU    UU    NN  N  NN         ",
-    "         RR   R    UU    UU    NN   N NN         ",
-    "        RRR   RR    UUUUUU    NNNN   NNNN        ",
-    "                                                 ",
-    "                                                 ",
+    "                                                 ", "   HHHH  HHHH   OOOOOO    MMMM  MMMM   EEEEEEEE  ",
+    "    HH    HH   OO    OO   MM MMMM MM    EE       ", "    HHHHHHHH   OO    OO   MM  MM  MM    EEEEE    ",
+    "    HH    HH   OO    OO   MM      MM    EE       ", "   HHHH  HHHH   OOOOOO   MMMM    MMMM  EEEEEEEE  ",
+    "                                                 ", "        RRRRRRR   UUUU  UUUU  NNNN   NNNN        ",
+    "         RR  RR    UU    UU    NN N   NN         ", "         RRRRRR    UU    UU    NN  N  NN         ",
+    "         RR   R    UU    UU    NN   N NN         ", "        RRR   RR    UUUUUU    NNNN   NNNN        ",
+    "                                                 ", "                                                 ",
     "                                                 ",
 };
 

@@ -33,20 +33,20 @@ struct Offset {
     int32_t dr, dc;
 };
 // Spots of the text diamond, from the centre of the console (positions 1..9).
-constexpr Offset kTextSpot[10] = {{0, 0},  {4, -6}, {9, -4},  {2, 11}, {0, 4},
+constexpr Offset kTextSpot[10] = {{0, 0},   {4, -6},  {9, -4},   {2, 11},  {0, 4},
                                   {2, -16}, {0, -12}, {-3, -26}, {-5, -4}, {-3, 16}};
 
 struct FieldPoint {
     float x, y, z;
 };
 // Where each fielder stands, in feet: x toward centre field, y toward first base.
-constexpr FieldPoint kFieldPoint[11] = {{0, 0, 0},      {58, -10, 0},  {-3, -3, 0},   {73, 53, 0},
-                                        {128, 32, 0},   {73, -63, 0},  {128, -38, 0}, {250, -150, 0},
-                                        {350, -15, 0},  {250, 150, 0}, {0, 0, 0}};
+constexpr FieldPoint kFieldPoint[11] = {{0, 0, 0},     {58, -10, 0},  {-3, -3, 0},   {73, 53, 0},
+                                        {128, 32, 0},  {73, -63, 0},  {128, -38, 0}, {250, -150, 0},
+                                        {350, -15, 0}, {250, 150, 0}, {0, 0, 0}};
 
 // The dots of the text diamond, from the centre.
-constexpr Offset kDiamondDots[13] = {{2, -19}, {2, 17}, {1, 20},  {2, -7},  {2, 5},  {1, -15}, {-1, -11},
-                                     {-2, -5}, {-2, 3}, {-1, 9},  {1, 13},  {-3, 32}, {-3, -34}};
+constexpr Offset kDiamondDots[13] = {{2, -19}, {2, 17}, {1, 20}, {2, -7}, {2, 5},   {1, -15}, {-1, -11},
+                                     {-2, -5}, {-2, 3}, {-1, 9}, {1, 13}, {-3, 32}, {-3, -34}};
 
 constexpr int32_t kFielderHole = 20;  // 21..29: the fielders' names
 constexpr int32_t kNameLabelHole = 10, kPanelHole = 12, kTagLeftHole = 19, kTagRightHole = 20;
@@ -268,8 +268,8 @@ void BlinkFielderName(int32_t position) {
     Spot(position, row, col);
     if (row <= 0 || col <= 0) return;
     // No more cells than the name takes on the field.
-    int32_t length = std::min(static_cast<int32_t>(LastName(Roster.PlayerName(FielderAt(position), GameState.id)).size()),
-                              kNameWidth);
+    int32_t length = std::min(
+        static_cast<int32_t>(LastName(Roster.PlayerName(FielderAt(position), GameState.id)).size()), kNameWidth);
     if (position == 1) length += 3;
     if (position == 5) length = std::min(length, 9);
     const int32_t delay = GameState.PlayDelay;
@@ -311,7 +311,8 @@ void DrawLineupPanel() {
         for (int32_t t = 1; t <= 2; ++t) {
             const CellRect& p = panel[t];
             if (sl.GraphicsWindow) OpenTextHole(kPanelHole + t - 1, p.top, p.left, p.bottom, p.right);
-            DrawBox(p.top, p.left, p.bottom, p.right, cs.ReverseAttr, info.TeamWL[t], t == 1 ? "VISI" : "HOME", 0, 0, 0);
+            DrawBox(p.top, p.left, p.bottom, p.right, cs.ReverseAttr, info.TeamWL[t], t == 1 ? "VISI" : "HOME", 0, 0,
+                    0);
         }
     }
 

@@ -8,6 +8,7 @@
 #include "platform/process.h"
 #include "screen/boxes.h"
 #include "screen/formatting.h"
+#include "shared/schedule_run.h"
 #include "shared/basic.h"
 #include "shared/config_settings.h"
 #include "shared/constants.h"
@@ -30,9 +31,9 @@ bool IsPrinter(std::string_view name) { return UCase(Left(name, 3)) == "LPT"; }
 std::vector<std::string> ListPrintout(const ListLines& lines, int32_t count) {
     std::vector<std::string> out;
     out.emplace_back(" ");
-    std::string header = plat::DateText() + " " + plat::TimeText() + "  #" + Str(RunState.GamesPlayed + 1) +
+    std::string header = plat::DateText() + " " + plat::TimeText() + "  #" + Str(ScheduleRun.GamesPlayed + 1) +
                          Repeat(25, '-');
-    if (IsSet(RunState.SchedDate)) header += " " + RunState.SchedDate;
+    if (IsSet(ScheduleRun.SchedDate)) header += " " + ScheduleRun.SchedDate;
     else header += Repeat(10, '-') + " ";
     out.push_back(header);
     out.emplace_back(" ");

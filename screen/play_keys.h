@@ -314,10 +314,10 @@ inline constexpr PlayKey kPlayIntentionalWalk = "180002";
 
 // A strikeout: step 1 the pitch (player1: the batter), step 2 the strikeout
 // (player1: the batter); detail 01 swinging, 02 looking.
-inline constexpr PlayKey kPlayStrikeoutPitchSwinging = "191001";
-inline constexpr PlayKey kPlayStrikeoutPitchLooking = "191002";
-inline constexpr PlayKey kPlayStrikeoutSwinging = "192001";
-inline constexpr PlayKey kPlayStrikeoutLooking = "192002";
+inline constexpr PlayKey kPlayStrikeoutPitchSwinging = "190101";
+inline constexpr PlayKey kPlayStrikeoutPitchLooking = "190102";
+inline constexpr PlayKey kPlayStrikeoutSwinging = "190201";
+inline constexpr PlayKey kPlayStrikeoutLooking = "190202";
 
 // Moves of the computer manager. 20/01 and 20/04 name nobody (fielding team);
 // 20/05 player1: the batting slot that held the pitcher (the new fielder),
@@ -437,19 +437,20 @@ inline constexpr PlayKey kPlayRunConceded = "310015";
 // The moment before the pitch. 32/1 player1: the pitcher; the others name
 // nobody. Step 2 runners on (01 one, 02 more), step 3 (01 runners on, 02 bases
 // empty), step 4 the pitch (01 when lines are already queued, else 02).
-inline constexpr PlayKey kPlayPitcherSets = "321000";
-inline constexpr PlayKey kPlayRunnerOnBase = "322001";
-inline constexpr PlayKey kPlayRunnersOnBase = "322002";
-inline constexpr PlayKey kPlayFromTheStretch = "323001";
-inline constexpr PlayKey kPlayBasesEmpty = "323002";
-inline constexpr PlayKey kPlayAndThePitch = "324001";
-inline constexpr PlayKey kPlayHeresThePitch = "324002";
+inline constexpr PlayKey kPlayPitcherSets = "320100";
+inline constexpr PlayKey kPlayRunnerOnBase = "320201";
+inline constexpr PlayKey kPlayRunnersOnBase = "320202";
+inline constexpr PlayKey kPlayFromTheStretch = "320301";
+inline constexpr PlayKey kPlayBasesEmpty = "320302";
+inline constexpr PlayKey kPlayAndThePitch = "320401";
+inline constexpr PlayKey kPlayHeresThePitch = "320402";
 
 // A throw on a runner at a base just made: a pickoff, a steal of home, a runner
 // doubled off. Names nobody.
 inline constexpr PlayKey kPlayBangBangPlay = "400000";
 
 // Every code above, in catalogue order.
+// clang-format off
 inline constexpr std::array<PlayKey, 317> kAllPlayKeys = {
     kPlayBatterUp, kPlayGrounderPitcher, kPlayGrounderThrowPitcher, kPlayGrounderOutPitcher, kPlayGrounderCatcher,
     kPlayGrounderThrowCatcher, kPlayGrounderOutCatcher, kPlayGrounderFirst, kPlayGrounderThrowFirst,
@@ -537,16 +538,17 @@ inline constexpr std::array<PlayKey, 317> kAllPlayKeys = {
     kPlayCloseAtThird, kPlayRunnerNotGoing, kPlayRunConceded, kPlayPitcherSets, kPlayRunnerOnBase, kPlayRunnersOnBase,
     kPlayFromTheStretch, kPlayBasesEmpty, kPlayAndThePitch, kPlayHeresThePitch, kPlayBatterBackIn, kPlayBangBangPlay,
 };
+// clang-format on
 
 // The codes of the families whose position, step or detail the play decides at
 // run time. An argument outside the family raises RunTimeError(9).
-PlayKey PlayGrounderKey(int32_t position, int32_t step);                // 02: position 1-6, step 1-3
-PlayKey PlayRollerKey(int32_t position, int32_t step, int32_t variant);  // 03: 1-6, 1-4, 1-4
-PlayKey PlayDeepFlyKey(int32_t step, int32_t detail);                     // 07: 1-5, 1-2
-PlayKey PlayGapDriveKey(int32_t step, int32_t detail);                    // 10: 1-3, 1-4
-PlayKey PlayDoubleKey(int32_t step, int32_t detail);                      // 11: 1-4, 1-4
+PlayKey PlayGrounderKey(int32_t position, int32_t step);                         // 02: position 1-6, step 1-3
+PlayKey PlayRollerKey(int32_t position, int32_t step, int32_t variant);          // 03: 1-6, 1-4, 1-4
+PlayKey PlayDeepFlyKey(int32_t step, int32_t detail);                            // 07: 1-5, 1-2
+PlayKey PlayGapDriveKey(int32_t step, int32_t detail);                           // 10: 1-3, 1-4
+PlayKey PlayDoubleKey(int32_t step, int32_t detail);                             // 11: 1-4, 1-4
 PlayKey PlayOutfieldSingleKey(int32_t position, int32_t step, int32_t variant);  // 12: 7-9, 1-3, 1-4
-PlayKey PlayStrikeoutKey(int32_t step, int32_t detail);                   // 19: 1-2, 1-2
+PlayKey PlayStrikeoutKey(int32_t step, int32_t detail);                          // 19: 1-2, 1-2
 // 21: detail 0 for the pitcher and the catcher, 1 or 2 for positions 3-6.
 PlayKey PlayMisplayKey(int32_t position, int32_t detail);
 

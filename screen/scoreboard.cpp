@@ -178,7 +178,8 @@ void DrawRunners() {
             CloseTextHole(kRunnerHole + k);
         } else {
             const int32_t row = spots.FieldSpotA[k];
-            if (row > 0 && row < sl.ConsoleRows) PrintAt(row, spots.FieldSpotB[k], Spaces(kRunnerClear), ColorSet.FieldAttr);
+            if (row > 0 && row < sl.ConsoleRows)
+                PrintAt(row, spots.FieldSpotB[k], Spaces(kRunnerClear), ColorSet.FieldAttr);
         }
     }
 

@@ -11,8 +11,8 @@ namespace bb {
 
 struct EngineDiagnosticsRecord {
     // Steal attempts by the runner's chance of success, and their results.
-    int32_t DiagStealUnder40 = 0, DiagSteal40 = 0, DiagSteal50 = 0, DiagSteal60 = 0, DiagSteal70 = 0,
-            DiagSteal80 = 0, DiagSteal90 = 0;
+    int32_t DiagStealUnder40 = 0, DiagSteal40 = 0, DiagSteal50 = 0, DiagSteal60 = 0, DiagSteal70 = 0, DiagSteal80 = 0,
+            DiagSteal90 = 0;
     int32_t DiagStolenBases = 0, DiagCaughtStealing = 0, DiagCatcherThrowErrors = 0;
     int32_t DiagPitchOut = 0, DiagNoPitchOut = 0;
     int32_t DiagStealAttemptsP = 0, DiagStealSuccessP = 0;

@@ -1,3 +1,4 @@
+#include "shared/schedule_run.h"
 #include "shared/game_reset.h"
 
 #include "shared/game_counters.h"
@@ -8,9 +9,9 @@
 namespace bb {
 
 void ResetForConfigurationRead() {
-    RunState.GamesPlayed = 0;
-    RunState.ScheduleRunning = false;
-    RunState.SeriesRunning = false;
+    ScheduleRun.GamesPlayed = 0;
+    ScheduleRun.ScheduleRunning = false;
+    ScheduleRun.SeriesRunning = false;
 }
 
 void ClearPitchersOfRecord() { PitchersOfRecord = PitchersOfRecordRecord{}; }

@@ -97,13 +97,4 @@ struct GameLoopRecord {
 };
 extern GameLoopRecord GameLoop;
 
-// Values of the current run, reset by every configuration read.
-struct RunStateRecord {
-    int32_t GamesPlayed = 0;
-    bool ScheduleRunning = false;
-    bool SeriesRunning = false;
-    std::string SchedDate;  // MM/DD/YY of the current schedule line; empty outside a schedule run
-};
-extern RunStateRecord RunState;
-
 }  // namespace bb

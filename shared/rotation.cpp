@@ -31,6 +31,13 @@ void RotationEntry::SetName(std::string_view name) { SetFixed(Name, name); }
 
 void RotationEntry::SetMethod(std::string_view method) { SetFixed(Method, method); }
 
+bool RotationEntry::operator==(const RotationEntry& o) const {
+    if (Name != o.Name || Method != o.Method || SpotStarter != o.SpotStarter || Counter != o.Counter) return false;
+    for (int32_t k = 0; k <= RotationStarters; ++k)
+        if (Slots[k] != o.Slots[k]) return false;
+    return true;
+}
+
 void EncodeRotationEntry(const RotationEntry& e, uint8_t* out) {
     for (size_t i = 0; i < e.Name.size(); ++i) out[i] = static_cast<uint8_t>(e.Name[i]);
     out[12] = static_cast<uint8_t>(e.Method[0]);

@@ -42,7 +42,7 @@ struct RotationEntry {
     char Method1() const { return Method[0]; }
     char Method2() const { return Method[1]; }
 
-    bool operator==(const RotationEntry&) const = default;
+    bool operator==(const RotationEntry& o) const;
 
 private:
     template <size_t N>

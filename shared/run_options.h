@@ -19,14 +19,14 @@ namespace bb {
 // Texts hold upper-case values; one-letter switches hold "Y" or "N"; an unset
 // text is empty.
 struct RunOptionsRecord {
-    std::string CommandFile;  // named by a lone "/CMD:" token of the text last split
+    std::string CommandFile;                    // named by a lone "/CMD:" token of the text last split
     std::string VisitorTeamFile, HomeTeamFile;  // base names, at most 8 characters
     std::string ScheduleFile;                   // ".SCH"; a schedule run while set
     std::string SeriesFile;                     // ".SER"
     // Statistics base name (no extension); statistics are recorded while it is set.
     std::string StatFile;
     std::string BoxScoreFile, ScoreCardFile, LineScoreFile;
-    std::string RotationMethod;  // default rotation method; "S5" after any option string
+    std::string RotationMethod;                             // default rotation method; "S5" after any option string
     std::string VisitorRotationMethod, HomeRotationMethod;  // one-shot starting-pitcher choice
     std::string AutoLineupAll, VisitorAutoLineup, HomeAutoLineup;
     std::string AutoOrderAll, VisitorOrderOption, HomeOrderOption;  // "Y", "C" or "F"
@@ -39,7 +39,7 @@ struct RunOptionsRecord {
     // "/DEL:" was given. Option strings from schedule and series files do not
     // clear it, so a delay given on the command line stays in force.
     bool DelayGiven = false;
-    std::string FireworksColor;  // "C": multi-coloured fireworks
+    std::string FireworksColor;                   // "C": multi-coloured fireworks
     std::string PauseGameOption, PauseDayOption;  // "Y" or "N"
     std::string EraNormalization;
     std::string DebugReport, NoOptions, ExitWhenDone;

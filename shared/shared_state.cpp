@@ -16,6 +16,5 @@ PlayStateRecord PlayState;
 PitchersOfRecordRecord PitchersOfRecord;
 StrategyFlagsRecord StrategyFlags;
 GameLoopRecord GameLoop;
-RunStateRecord RunState;
 
 }  // namespace bb

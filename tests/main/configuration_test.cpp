@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "main_fixture.h"
+#include "shared/schedule_run.h"
 #include "shared/basic.h"
 
 using namespace bb;
@@ -217,9 +218,9 @@ TEST_F(ConfigurationTest, LineEndingsAndBadFiles) {
 
 TEST_F(ConfigurationTest, GlyphsAndRunValues) {
     ScratchDir dir;
-    RunState.GamesPlayed = 12;
-    RunState.ScheduleRunning = true;
-    RunState.SeriesRunning = true;
+    ScheduleRun.GamesPlayed = 12;
+    ScheduleRun.ScheduleRunning = true;
+    ScheduleRun.SeriesRunning = true;
     ScreenLayout.StrategyVisible = false;
     ScreenLayout.GameScreenOn = false;
     dir.Write("BASEBALL.CFG", "ALTERNATE-FONT=Y\n");
@@ -228,9 +229,9 @@ TEST_F(ConfigurationTest, GlyphsAndRunValues) {
     EXPECT_EQ(ConfigSettings.GlyphArrowDown, "d");
     EXPECT_EQ(ConfigSettings.GlyphLeftRight, "<|>");
     EXPECT_EQ(ConfigSettings.GlyphEnter, " <\xc4\xd9");
-    EXPECT_EQ(RunState.GamesPlayed, 0);
-    EXPECT_FALSE(RunState.ScheduleRunning);
-    EXPECT_FALSE(RunState.SeriesRunning);
+    EXPECT_EQ(ScheduleRun.GamesPlayed, 0);
+    EXPECT_FALSE(ScheduleRun.ScheduleRunning);
+    EXPECT_FALSE(ScheduleRun.SeriesRunning);
     EXPECT_TRUE(ScreenLayout.StrategyVisible);
     EXPECT_TRUE(ScreenLayout.GameScreenOn);
 

@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "screen/console_output.h"
+#include "shared/schedule_run.h"
 #include "shared/config_settings.h"
 #include "shared/constants.h"
 #include "shared/game_state.h"
@@ -82,7 +83,7 @@ protected:
         bb::StartupTables.DefaultConsoleCols = 102;
         bb::ScreenLayout.ConsoleRows = 44;
         bb::ScreenLayout.ConsoleCols = 102;
-        bb::RunState = {};
+        bb::ScheduleRun = {};
         plat::Con().SetSize(44, 102);
         plat::Con().SetActivePage(1);
         plat::Con().SetVisiblePage(1);

@@ -239,8 +239,8 @@ TEST_F(OptionStrings, FilesMayNotNameFoldersOrOutputFiles) {
     EXPECT_EQ(ScheduleRun.GamesInEntry, 3);
     EXPECT_EQ(RunOptions.DHOption, "N");
     const std::string box = OnlyBox();
-    for (const char* t : {"/P:X", "/PW:Y", "/ST:Z", "/STB:S", "/BX:B", "/SC:C", "/LS:L", "/SCH:H", "/SER:E",
-                          "/V:..\\UP", "/H:A\\B"})
+    for (const char* t :
+         {"/P:X", "/PW:Y", "/ST:Z", "/STB:S", "/BX:B", "/SC:C", "/LS:L", "/SCH:H", "/SER:E", "/V:..\\UP", "/H:A\\B"})
         EXPECT_NE(box.find(t), std::string::npos) << t;
 
     console->boxes.clear();

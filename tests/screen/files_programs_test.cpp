@@ -15,6 +15,7 @@
 #include "screen/console_fixture.h"
 #include "screen/formatting.h"
 #include "screen/typed_input.h"
+#include "shared/schedule_run.h"
 #include "shared/constants.h"
 #include "shared/game_counters.h"
 #include "shared/roster.h"
@@ -35,7 +36,7 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         fs::current_path(dir);
-        RunState = {};
+        ScheduleRun = {};
         TeamInfo.TeamName.Clear();
         LineScore = {};
         plat::ClearStartedPrograms();
@@ -151,7 +152,7 @@ protected:
         LineScore.TeamHits[2] = 12;
         GameState.Inning = 0;
         ConfigSettings.ScheduledInnings = 9;
-        RunState.GamesPlayed = 6;
+        ScheduleRun.GamesPlayed = 6;
         list = {"~Batting", "Smith     .300   ", "~", "  Jones  "};
     }
     // The file as written, with the date and time of each header checked for
@@ -180,7 +181,7 @@ TEST_F(PrintListTest, WritesTheHeaderLineScoreAndListByteForByte) {
     // Appending adds a second copy; replacing starts again; a schedule date goes in the header.
     PrintList(list, 1, "box.txt", true);
     EXPECT_EQ(Normalised("box.txt"), expected + header + "Batting\r\n");
-    RunState.SchedDate = "04/15/77";
+    ScheduleRun.SchedDate = "04/15/77";
     PrintList(list, 1, "BOX.TXT", false);
     EXPECT_EQ(Normalised("box.txt"), Header(std::string(25, '-') + " 04/15/77") + "Batting\r\n");
 

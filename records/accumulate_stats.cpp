@@ -1,0 +1,255 @@
+#include "records/accumulate_stats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "records/highlights.h"
+#include "records/stat_files.h"
+#include "screen/formatting.h"
+#include "shared/basic.h"
+#include "shared/config_settings.h"
+#include "shared/constants.h"
+#include "shared/game_counters.h"
+#include "shared/game_state.h"
+#include "shared/roster.h"
+#include "shared/run_options.h"
+#include "shared/schedule_run.h"
+#include "shared/stat_records.h"
+
+namespace bb {
+
+namespace {
+
+// Names (as loaded) of a team's players whose game is already counted in
+// this call: a player's batting game and his fielding game count once each,
+// however many slots, appearances or positions he had.
+using CountedNames = std::vector<std::string>;
+
+bool FirstTime(CountedNames& names, const std::string& name) {
+    if (std::find(names.begin(), names.end(), name) != names.end()) return false;
+    names.push_back(name);
+    return true;
+}
+
+// A number that names a player of the team: inside the roster and with a name.
+bool IsPlayer(int32_t playerNo, int32_t team) {
+    return team >= 1 && team <= 2 && playerNo >= 1 && playerNo <= RosterSlots &&
+           IsSet(PlayerTables.NameByPlayerNo(playerNo, team));
+}
+
+// A number that has a pitching line (the per-pitcher tables).
+bool IsPitcher(int32_t playerNo, int32_t team) {
+    return playerNo >= FirstPitcherSlot && playerNo <= MaxPitcherSlot && IsPlayer(playerNo, team);
+}
+
+int32_t HiliteStreakLength() { return ConfigSettings.HiliteStreak > 0 ? ConfigSettings.HiliteStreak : 20; }
+
+bool ScheduleRunning() { return IsSet(RunOptions.ScheduleFile); }
+
+int32_t PitchersUsedCount(int32_t team) {
+    return std::clamp(TeamState.PitchersUsedCount[team], 0, 20);
+}
+
+void UpdateBatter(int32_t r, int32_t t, CountedNames& counted) {
+    if (!IsPlayer(r, t)) return;
+    std::string key;
+    PlayerStatKey(t, r, key);
+    const int32_t e = FindOrInsertBatterStat(key, BattingSide(PlayerTables.HandByPlayerNo(r, t)));
+    if (e == 0) return;
+    BatterStatRecord& b = BattingStatTable[e];
+    const GameBattingLineRecord& g = GameBattingLine;
+
+    b.LastGame = ScheduleRun.GamesPlayed;
+    // The counters are the player's whole game: a pitcher who batted in the
+    // order and comes again among the pitchers used adds them only once.
+    if (!FirstTime(counted, PlayerTables.NameByPlayerNo(r, t))) return;
+    ++b.Games;
+    b.AtBats += g.GameAtBats(r, t);
+    b.AtBatsVsRight += g.GameAtBatsVsRight(r, t);
+    b.AtBatsVsLeft += g.GameAtBatsVsLeft(r, t);
+    b.Runs += g.GameRuns(r, t);
+    b.Hits += g.GameHits(r, t);
+    b.HitsVsRight += g.GameHitsVsRight(r, t);
+    b.HitsVsLeft += g.GameHitsVsLeft(r, t);
+    b.RBI += g.GameRBI(r, t);
+    b.Doubles += g.GameDoubles(r, t);
+    b.DoublesVsRight += g.GameDoublesVsRight(r, t);
+    b.DoublesVsLeft += g.GameDoublesVsLeft(r, t);
+    b.Triples += g.GameTriples(r, t);
+    b.TriplesVsRight += g.GameTriplesVsRight(r, t);
+    b.TriplesVsLeft += g.GameTriplesVsLeft(r, t);
+    b.HomeRuns += g.GameHomeRuns(r, t);
+    b.HomeRunsVsRight += g.GameHomeRunsVsRight(r, t);
+    b.HomeRunsVsLeft += g.GameHomeRunsVsLeft(r, t);
+    b.StolenBases += g.GameStolenBases(r, t);
+    b.CaughtStealing += g.GameCaughtStealing(r, t);
+    b.Walks += g.GameWalks(r, t);
+    b.WalksVsRight += g.GameWalksVsRight(r, t);
+    b.WalksVsLeft += g.GameWalksVsLeft(r, t);
+    b.Strikeouts += g.GameStrikeouts(r, t);
+    b.StrikeoutsVsRight += g.GameStrikeoutsVsRight(r, t);
+    b.StrikeoutsVsLeft += g.GameStrikeoutsVsLeft(r, t);
+    b.Errors += g.GameErrors(r, t);
+    b.HitByPitch += g.GameHitByPitch(r, t);
+    b.GIDP += g.GameGIDP(r, t);
+    b.SacrificeFlies += g.GameSacFlies(r, t);
+    b.SacrificeHits += g.GameSacrificeHits(r, t);
+
+    if (g.GameHits(r, t) > 0) {
+        ++b.HitStreak;
+    } else if (g.GameAtBats(r, t) > 0) {
+        if (b.HitStreak >= HiliteStreakLength()) {
+            MakeHighlightText(r, t, Str(b.HitStreak) + "-game streak ends");
+            RecordHighlight();
+        }
+        b.HitStreak = 0;
+    }
+}
+
+void UpdatePitcher(int32_t p, int32_t t, int32_t k) {
+    std::string key;
+    PlayerStatKey(t, p, key);
+    const int32_t e = FindOrInsertPitcherStat(key, UChar(PlayerTables.HandByPlayerNo(p, t)));
+    if (e == 0) return;
+    PitcherStatRecord& s = PitchingStatTable[e];
+    const GamePitchingLineRecord& g = GamePitchingLine;
+    const int32_t outs = g.GameOuts(p, t);
+
+    s.LastGame = ScheduleRun.GamesPlayed;
+    ++s.Games;
+    s.InningsWhole += Int(outs / 3.0);
+    s.InningsOuts += Mod(outs, 3);
+    s.RunsAllowed += g.GameRunsAllowed(p, t);
+    s.EarnedRuns += g.GameEarnedRuns(p, t);
+    s.HitsAllowed += g.GameHitsAllowed(p, t);
+    s.DoublesAllowed += g.GameDoublesAllowed(p, t);
+    s.TriplesAllowed += g.GameTriplesAllowed(p, t);
+    s.HomeRunsAllowed += g.GameHomeRunsAllowed(p, t);
+    s.Walks += g.GameWalksAllowed(p, t);
+    s.Strikeouts += g.GameStrikeoutsPitched(p, t);
+    s.HitBatsmen += g.GameHitBatsmen(p, t);
+    s.BlownSaves += g.GameBlownSaves(p, t);
+    s.BattersFaced += g.GameBattersFaced(p, t);
+    ++s.ConsecutiveGames;
+
+    const PitchersOfRecordRecord& por = PitchersOfRecord;
+    if (t == por.WinTeam && p == por.WinPitcher) ++s.Wins;
+    else if (t == por.LossTeam && p == por.LossPitcher) ++s.Losses;
+    else if (t == por.SaveTeam && p == por.SavePitcher) ++s.Saves;
+
+    const bool starter = k == 1;
+    if (starter) ++s.GamesStarted;
+    s.RestDaysOwed = std::max(s.RestDaysOwed, RestNeed(outs, starter));
+    if (s.ConsecutiveGames == 3) ++s.RestDaysOwed;
+    if (ScheduleRunning()) s.LastDay = DayOfYear(ScheduleRun.SchedDate);
+
+    if (PitchersUsedCount(t) == 1) {
+        ++s.CompleteGames;
+        if (g.GameRunsAllowed(p, t) == 0) ++s.Shutouts;
+    }
+}
+
+// A pitcher of the staff who did not pitch in this game rests.
+void RestPitcher(int32_t s, int32_t t) {
+    std::string key;
+    if (!PlayerStatKey(t, s, key)) return;
+    int32_t found = 0, at = 0;
+    FindPitcherStat(key, found, at);
+    if (found == 0) return;
+    PitcherStatRecord& rec = PitchingStatTable[found];
+    rec.ConsecutiveGames = 0;
+    if (rec.RestDaysOwed <= 0) return;
+    if (ScheduleRunning()) {
+        const int32_t today = DayOfYear(ScheduleRun.SchedDate);
+        for (int32_t d = std::clamp(today - rec.LastDay, 0, 5); d > 0 && rec.RestDaysOwed > 0; --d)
+            --rec.RestDaysOwed;
+        rec.LastDay = today;
+    } else {
+        --rec.RestDaysOwed;
+    }
+}
+
+void UpdateFielder(int32_t r, int32_t t, int32_t p, CountedNames& counted) {
+    if (!IsPlayer(r, t) || p < 1 || p > 12) return;
+    std::string key;
+    PlayerStatKey(t, r, key);
+    const int32_t e = FindOrInsertFielderStat(key, UChar(PlayerTables.HandByPlayerNo(r, t)));
+    if (e == 0) return;
+    FielderStatRecord& f = FieldingStatTable[e];
+    ++f.GamesAt[p];
+    if (p > 10) return;  // pinch hitting and running count games only
+    const FieldingCreditsRecord& c = FieldingCredits;
+    f.ErrorsAt[p] += c.PositionErrors(r, t)[p] - 1;
+    if (FirstTime(counted, PlayerTables.NameByPlayerNo(r, t))) ++f.FieldGames;
+    f.PutoutsAt[p] += c.GamePutouts(r, t)[p];
+    f.AssistsAt[p] += c.GameAssists(r, t)[p];
+}
+
+// The player numbers of a batting slot's history, two digits each, in order.
+std::vector<int32_t> SlotHistory(int32_t slot, int32_t team) {
+    std::vector<int32_t> numbers;
+    const std::string& text = LineupNumbers(slot, team);
+    for (size_t k = 0; k + 2 <= text.size(); k += 2) numbers.push_back(ValInt(text.substr(k, 2)));
+    return numbers;
+}
+
+void AccumulateBatters(int32_t t) {
+    CountedNames counted;
+    for (int32_t slot = 1; slot <= LineupSlots; ++slot)
+        for (int32_t r : SlotHistory(slot, t)) UpdateBatter(r, t, counted);
+    if (GameState.DHInUse)
+        for (int32_t k = 1; k <= PitchersUsedCount(t); ++k) UpdateBatter(TeamState.PitchersUsed(k, t), t, counted);
+}
+
+void AccumulatePitchers(int32_t t) {
+    const int32_t used = PitchersUsedCount(t);
+    for (int32_t k = 1; k <= used; ++k) {
+        const int32_t p = TeamState.PitchersUsed(k, t);
+        bool earlier = false;
+        for (int32_t j = 1; j < k && !earlier; ++j) earlier = TeamState.PitchersUsed(j, t) == p;
+        if (earlier || !IsPitcher(p, t)) continue;
+        UpdatePitcher(p, t, k);
+    }
+    const int32_t last = std::min(TeamInfo.LastPitcherSlot[t], RosterSlots);
+    for (int32_t s = FirstPitcherSlot; s <= last; ++s)
+        if (!Roster.OutOfGame(s, t)) RestPitcher(s, t);
+}
+
+void AccumulateFielders(int32_t t) {
+    CountedNames counted;
+    for (int32_t r = 1; r <= RosterSlots; ++r)
+        for (int32_t p = 1; p <= 12; ++p) {
+            if (r <= LineupSlots && p == 1) continue;
+            if (FieldingCredits.PositionErrors(r, t)[p] > 0) UpdateFielder(r, t, p, counted);
+        }
+}
+
+}  // namespace
+
+int32_t RestNeed(int32_t outs, bool starter) {
+    const float ip = static_cast<float>(outs) / 3.0f;
+    if (starter) return Int(1.0f + std::sqrt(ip * 3.0f / 4.0f));
+    return std::max(0, Int(std::sqrt(ip * 4.0f) - 1.6f));
+}
+
+void UpdateBatterRecord(int32_t playerNo, int32_t team) {
+    CountedNames counted;
+    UpdateBatter(playerNo, team, counted);
+}
+
+void UpdateFielderRecord(int32_t playerNo, int32_t team, int32_t position) {
+    CountedNames counted;
+    UpdateFielder(playerNo, team, position, counted);
+}
+
+void AccumulateGameStats() {
+    if (!StatFiles.TablesLoaded) return;
+    if (StatFiles.GameResultsOpen) WriteGameResult(BuildGameResultRecord());
+    for (int32_t t = 1; t <= 2; ++t) AccumulateBatters(t);
+    for (int32_t t = 1; t <= 2; ++t) AccumulatePitchers(t);
+    for (int32_t t = 1; t <= 2; ++t) AccumulateFielders(t);
+}
+
+}  // namespace bb

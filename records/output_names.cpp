@@ -1,0 +1,44 @@
+#include "records/output_names.h"
+
+#include "platform/files.h"
+#include "platform/process.h"
+#include "screen/boxes.h"
+#include "screen/files_programs.h"
+#include "shared/basic.h"
+#include "shared/config_settings.h"
+
+namespace bb {
+
+bool IsPrinterName(std::string_view name) {
+    const std::string n = UCase(RTrim(name));
+    return n.size() == 4 && n.compare(0, 3, "LPT") == 0 && n[3] >= '1' && n[3] <= '9';
+}
+
+std::string OutputFilePath(std::string_view name) {
+    if (name.find_first_of("\\/:") != std::string_view::npos) return std::string(name);
+    std::string path = ConfigSettings.WritePath + std::string(name);
+    // A file whose name merely begins with "LPT" must not be taken for a
+    // printer by the list printer further down.
+    if (UCase(Left(path, 3)) == "LPT") path = ".\\" + path;
+    return path;
+}
+
+bool AppendOutput(std::string_view name, const std::vector<std::string>& lines) {
+    if (IsPrinterName(name)) {
+        if (!plat::WriteTextLines(ListWorkFile, lines)) {
+            MessageBox("Unable to write " + std::string(ListWorkFile));
+            return false;
+        }
+        const std::string problem = plat::PrintFile(ListWorkFile);
+        if (!problem.empty()) {
+            MessageBox(problem);
+            return false;
+        }
+        return true;
+    }
+    // The game's outputs are written after every game; one that cannot be
+    // opened is skipped without stopping the run.
+    return plat::AppendTextLines(OutputFilePath(name), lines);
+}
+
+}  // namespace bb

@@ -1,0 +1,253 @@
+#include "engine/plate_appearance.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+#include "shared/config_settings.h"
+#include "shared/engine_diagnostics.h"
+#include "shared/game_counters.h"
+#include "shared/game_state.h"
+#include "shared/league_averages.h"
+#include "shared/play_results.h"
+#include "shared/roster.h"
+#include "shared/run_options.h"
+#include "shared/sim_line.h"
+
+using namespace bb;
+using namespace enginetest;
+
+namespace {
+
+std::vector<float> Limits(const OutcomeBands& b) {
+    return {b.Adjustment, b.IntentionalWalk, b.Walk, b.HitByPitch, b.Single, b.Double, b.Triple, b.HomeRun};
+}
+
+class PlateAppearanceTest : public EngineTest {};
+
+}  // namespace
+
+TEST(RatingHelpers, Formulas) {
+    EXPECT_FLOAT_EQ(BattersFaced(200, 190, 60, 150), 2.916f * 200 + 250);
+    EXPECT_FLOAT_EQ(WeightedHits(150, 30, 5, 20, 60), 95 + 48 + 11 + 60 + 42);
+    EXPECT_FLOAT_EQ(OddsRatio(0.1f, 0.1f, 0.1f), 0.1f);
+    // A league rate of 0 or 1 and rates outside 0..1 give a chance, never a NaN.
+    for (float l : {0.0f, 1.0f, -0.5f, 2.0f}) {
+        const float x = OddsRatio(0.2f, 0.3f, l);
+        EXPECT_TRUE(x >= 0 && x <= 1) << l;
+    }
+    EXPECT_LT(OddsRatio(-0.02f, 0.2f, 0.15f), 1e-4f);  // a rate below zero: almost never
+}
+
+TEST_F(PlateAppearanceTest, BatterOpsAndItsParts) {
+    OnBaseSlugging parts;
+    EXPECT_NEAR(BatterOPS(RosterSlot(1), 1, parts), 210.0f / 560 + 250.0f / 500, 1e-6);
+    EXPECT_NEAR(parts.OnBase, 210.0f / 560, 1e-6);
+    EXPECT_NEAR(parts.Slugging, 0.5f, 1e-6);
+    Roster.SeasonAtBats(1, 1) = 0;
+    EXPECT_EQ(BatterOPS(RosterSlot(1), 1, parts), 0.0f);
+    EXPECT_EQ(parts.OnBase, 0.0f);
+}
+
+// Reference values worked out by hand from the fixture's lines (batter
+// 500 AB, 150 H, 30 2B, 5 3B, 20 HR, 60 BB against a pitcher with 200 IP,
+// 190 H, 38 2B, 4 3B, 20 HR, 60 BB, 150 SO; both right-handed; the starter
+// with no outs yet, the infield back; an intentional-walk share of 0.033).
+TEST_F(PlateAppearanceTest, BandsForAFixedBatterAndPitcher) {
+    struct Case {
+        const char* name;
+        std::function<void()> setup;
+        std::vector<float> want;  // adj, b1 .. b7
+    } cases[] = {
+        {"plain", [] {}, {0.938f, 0.003505f, 0.0937384f, 0.0966188f, 0.2513619f, 0.3045430f, 0.3116179f, 0.3454028f}},
+        {"bases loaded halve the walk only",
+         [] {
+             PutOn(Base::First, 7);
+             PutOn(Base::Second, 8);
+             PutOn(Base::Third, 9);
+         },
+         {0.938f, 0.003505f, 0.0486217f, 0.0515022f, 0.2062453f, 0.2594263f, 0.2665012f, 0.3002861f}},
+        {"two home runs today halve his home-run rate",
+         [] { GameBattingLine.GameHomeRuns(1, 1) = 2; },
+         {0.938f, 0.003505f, 0.0937384f, 0.0966188f, 0.2513619f, 0.3045430f, 0.3116179f, 0.3284981f}},
+        {"no home-run column: the league share of his hits",
+         [] { TeamInfo.TeamPitcherHRData[2] = false; },
+         {0.938f, 0.003505f, 0.0937384f, 0.0966188f, 0.2512097f, 0.3043907f, 0.3114657f, 0.3454630f}},
+        {"home batter, home-field factor 3",
+         [] {
+             ConfigSettings.HomeFieldFactor = 3;
+             GameState.it = 2;
+             GameState.id = 1;
+         },
+         {0.968f, 0.003505f, 0.0937384f, 0.0966188f, 0.2546473f, 0.3081363f, 0.3152166f, 0.3491095f}},
+        {"visiting batter, home-field factor 3",
+         [] { ConfigSettings.HomeFieldFactor = 3; },
+         {0.909668f, 0.003505f, 0.0937384f, 0.0966188f, 0.2482592f, 0.3011495f, 0.3082193f, 0.3419021f}},
+    };
+    for (const Case& c : cases) {
+        BuildGame();
+        c.setup();
+        const std::vector<float> got = Limits(PlateAppearanceBands());
+        for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.want[i], 2e-6) << c.name << " limit " << i;
+    }
+}
+
+TEST_F(PlateAppearanceTest, PlatoonAdjustments) {
+    struct {
+        char batter, pitcher, tag;
+        float adj;  // before the -0.052 of the infield and the fresh starter
+    } cases[] = {
+        {'R', 'R', ' ', -0.01f}, {'R', 'l', ' ', 0.02f}, {'L', 'r', ' ', 0.009f}, {'L', 'L', ' ', -0.02f},
+        {'S', 'R', ' ', 0.0f},   {'R', 'L', 'X', 0.0f},  {'R', 'R', 'X', -0.01f},
+    };
+    for (auto c : cases) {
+        BuildGame();
+        Roster.BatsThrows(1, 1) = c.batter;
+        Roster.BatsThrows(10, 2) = c.pitcher;
+        Roster.PlatoonTag(1, 1) = c.tag;
+        EXPECT_NEAR(PlateAppearanceBands().Adjustment, 1 - 0.052f + c.adj, 1e-6)
+            << c.batter << " vs " << c.pitcher << " tag " << c.tag;
+    }
+}
+
+TEST_F(PlateAppearanceTest, AdjustmentStaysWithinItsLimitsAndBandsNeverRunBackwards) {
+    ConfigSettings.ParkEffects = "Y";
+    for (float park : {5.0f, -5.0f}) {
+        LeagueAverages.ParkBatFactor[1] = park;
+        const OutcomeBands b = PlateAppearanceBands();
+        EXPECT_FLOAT_EQ(b.Adjustment, park > 0 ? 2.5f : -1.5f);
+        const std::vector<float> l = Limits(b);
+        for (size_t i = 2; i < l.size(); ++i) EXPECT_GE(l[i], l[i - 1]) << park << " limit " << i;
+    }
+    // At -1.5 the single's factor 1 - 2.5 x 0.678 is below zero: no singles at all.
+    const OutcomeBands b = PlateAppearanceBands();
+    EXPECT_FLOAT_EQ(b.Single, b.HitByPitch);
+    EXPECT_GT(b.Double, b.Single);
+}
+
+TEST_F(PlateAppearanceTest, EmptyLinesAndZeroLeagueRatesStillGiveBands) {
+    SetBatter(1, 1, BatterLine{0, 0, 0, 0, 0, 0, 0});
+    SetPitcher(2, 10, PitcherLine{0, 0, 0, 0, 0, 0, 0, 0, 0});
+    SetLeague(2, LeagueLine{0, 0, 0, 0, 0, 0});
+    const std::vector<float> l = Limits(PlateAppearanceBands());
+    for (size_t i = 1; i < l.size(); ++i) {
+        EXPECT_TRUE(std::isfinite(l[i])) << i;
+        EXPECT_GE(l[i], i > 1 ? l[i - 1] : 0.0f) << i;
+    }
+}
+
+TEST_F(PlateAppearanceTest, FormAndOveruse) {
+    RunOptions.PerformanceFocusing = "Y";
+    RunOptions.StatFile = "SEASON";
+    PlayState.BatterSimAB = 300;
+    PlayState.BatterSimHits = 75;  // .250 to date against .300 for the season
+    PlayState.BatterSimHR = 0;
+    SimLine.SimInnings(10, 2) = 120;
+    SimLine.SimHitsAllowed(10, 2) = 150;  // 1.25 a inning against 0.95
+
+    rng::Script({0.5f});  // the batter's form counts
+    EXPECT_EQ(DrawsOf([] { EXPECT_NEAR(PlateAppearanceBands().Adjustment, 0.938f + 0.05f / 0.3f, 1e-5); }), 1u);
+    rng::Script({0.8f});  // the pitcher's
+    EXPECT_NEAR(PlateAppearanceBands().Adjustment, 0.938f + (0.95f - 1.25f) / 0.95f, 1e-5);
+
+    // Overuse: more than 1.5 times his season at-bats always reaches the term's limit.
+    ConfigSettings.BatterOveruse = true;
+    Roster.SeasonAtBats(1, 1) = 190;
+    Roster.SeasonHits(1, 1) = 57;
+    PlayState.BatterSimAB = 300;
+    PlayState.BatterSimHits = 0;
+    rng::Script({0.5f});
+    EXPECT_NEAR(PlateAppearanceBands().Adjustment, 0.938f + 0.25f, 1e-5);
+
+    // No statistics recorded: no form draw at all.
+    RunOptions.StatFile.clear();
+    EXPECT_EQ(DrawsOf([] { PlateAppearanceBands(); }), 0u);
+}
+
+TEST_F(PlateAppearanceTest, PitchAroundRaisesTheWalkButLeavesTheHits) {
+    const OutcomeBands plain = PlateAppearanceBands();
+    StrategyFlags.PitchAroundCalled = true;
+    const OutcomeBands around = PlateAppearanceBands();
+    EXPECT_TRUE(around.WalkAdjusted);
+    EXPECT_NEAR(around.Walk - around.IntentionalWalk, 1.5f * (plain.Walk - plain.IntentionalWalk), 1e-6);
+    // The hit factor m = hits / (hits - 0.5 x walks) exceeds 1 and is held there.
+    EXPECT_NEAR(around.Single - around.HitByPitch, plain.Single - plain.HitByPitch, 1e-6);
+    EXPECT_NEAR(around.HomeRun - around.Triple, plain.HomeRun - plain.Triple, 1e-6);
+    EXPECT_EQ(EngineDiagnostics.DiagPitchAroundMax, 1);
+    EXPECT_EQ(EngineDiagnostics.DiagWalkAdj, 1);
+    EXPECT_EQ(EngineDiagnostics.DiagNoWalkAdj, 1);
+}
+
+TEST_F(PlateAppearanceTest, AfterAHomeRunThePitcherComesInside) {
+    const OutcomeBands plain = PlateAppearanceBands();
+    PlayLog.PlayLogCount = 1;
+    PlayLog[1].Text.Set("HR");
+    const OutcomeBands after = PlateAppearanceBands();
+    const float plainHbp = plain.HitByPitch - plain.Walk;
+    EXPECT_NEAR(after.HitByPitch - after.Walk, 0.02f, 1e-6);
+    EXPECT_NEAR(after.Walk - after.IntentionalWalk, 1.1f * (plain.Walk - plain.IntentionalWalk - (0.02f - plainHbp)),
+                1e-6);
+    EXPECT_EQ(EngineDiagnostics.DiagLastHRCounter, 1);
+}
+
+// One draw in each band settles the plate appearance with that outcome, and
+// adds that outcome's pitches for k = 4 (a draw of 0.35).
+TEST_F(PlateAppearanceTest, DispatchByBand) {
+    struct Case {
+        const char* name;
+        int band;                  // the draw is the middle of band i (limits i-1 .. i); 8: above the last
+        std::vector<float> after;  // further draws after k
+        const char* notation;
+        int32_t hitType;
+        int32_t pitches;
+    } cases[] = {
+        {"walk", 2, {}, "BB", 0, 5},
+        {"hit batsman", 3, {}, "HBP", 0, 3},
+        {"single", 4, {}, "1B", 1, 3},
+        {"double", 5, {}, "2B", 2, 3},
+        {"triple", 6, {0.5f}, "3B", 3, 3},
+        {"home run", 7, {0.9f, 0.5f}, "HR", 4, 3},
+        {"strikeout", 8, {0.0f, 0.99f}, "K", 0, 5},
+        // Ground ball: to the shortstop (fielder draws 0.5, 0.5), fielded.
+        {"ground out", 8, {0.5f, 0.5f, 0.5f, 0.0f}, "6-3", 0, 3},
+    };
+    for (const Case& c : cases) {
+        BuildGame();
+        const std::vector<float> l = Limits(PlateAppearanceBands());
+        const float lo = l[static_cast<size_t>(c.band - 1)];
+        const float hi = c.band < 8 ? l[static_cast<size_t>(c.band)] : 1.0f;
+        std::vector<float> script = {(lo + hi) / 2, 0.35f};
+        script.insert(script.end(), c.after.begin(), c.after.end());
+        rng::Script(script);
+        ResolvePlateAppearance();
+        rng::ClearScript();
+        EXPECT_EQ(PlayState.ScoringNotation, c.notation) << c.name;
+        EXPECT_EQ(PlayResults.HitType, c.hitType) << c.name;
+        EXPECT_FALSE(PlayResults.InsideParkHomeRun) << c.name;
+        EXPECT_EQ(GamePitchingLine.PitchCount[2], c.pitches) << c.name;
+        EXPECT_EQ(EngineDiagnostics.DiagMatchUps, 2) << c.name;
+    }
+}
+
+TEST_F(PlateAppearanceTest, TheIntentionalWalkBandIsDrawnAgain) {
+    const OutcomeBands b = PlateAppearanceBands();
+    rng::Script({b.IntentionalWalk / 2, 0.0f, (b.IntentionalWalk + b.Walk) / 2, 0.35f});
+    EXPECT_EQ(DrawsOf([] { ResolvePlateAppearance(); }), 4u);
+    EXPECT_EQ(PlayState.ScoringNotation, "BB");
+    EXPECT_EQ(StrategyFlags.IntentionalWalkCalled, false);
+}
+
+TEST_F(PlateAppearanceTest, HitAndRunLineIsRequestedAlsoInQuickPlay) {
+    // A human manager: quick play's lookup still queues the line.
+    TeamState.ComputerManages[1] = false;
+    StrategyFlags.HitAndRunCalled = true;
+    const OutcomeBands b = PlateAppearanceBands();
+    rng::Script({(b.HitByPitch + b.Single) / 2, 0.35f});
+    ResolvePlateAppearance();
+    EXPECT_NE(QueuedLines().find("250002001"), std::string::npos) << QueuedLines();
+    EXPECT_EQ(PlayState.ScoringNotation, "1B");
+}
