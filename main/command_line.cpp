@@ -1,20 +1,173 @@
 #include "main/command_line.h"
 
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "engine/league_averages.h"
+#include "main/continuation.h"
 #include "main/field_photograph.h"
+#include "main/game_windows.h"
 #include "main/main_menu.h"
 #include "main/program_end.h"
+#include "main/quitting.h"
+#include "main/setup_screens.h"
 #include "main/title_screen.h"
 #include "platform/console.h"
+#include "platform/ending_signals.h"
+#include "platform/files.h"
+#include "records/human_teams.h"
+#include "records/option_strings.h"
+#include "records/schedule_file.h"
+#include "records/series_file.h"
+#include "records/stat_files.h"
+#include "screen/boxes.h"
 #include "screen/graphics_window.h"
+#include "shared/basic.h"
+#include "shared/config_settings.h"
+#include "shared/constants.h"
+#include "shared/game_counters.h"
+#include "shared/game_reset.h"
+#include "shared/game_state.h"
+#include "shared/roster.h"
+#include "shared/rotation.h"
+#include "shared/run_options.h"
+#include "shared/run_setup.h"
+#include "shared/schedule_run.h"
 #include "shared/screen_layout.h"
 
 namespace bb {
 
-// No options are understood yet: the configuration file alone decides.
-void ParseCommandLine(int, char**) {}
+namespace {
 
-// With no run named on the command line the title screen comes first.
+// Where a run started here would go to the main menu: without a terminal the
+// program ends instead.
+[[noreturn]] void EndOrMainMenu() {
+    if (plat::NonInteractiveRun()) ProgramEnd(RunSetup.RunFailed ? 1 : 0);
+    MainMenuLoop();
+    ProgramEnd(0);
+}
+
+[[noreturn]] void RunCannotStart(const std::string& message) {
+    RunSetup.RunFailed = true;
+    if (!message.empty()) MessageBox(message);
+    CleanUpForMainMenu();
+    EndOrMainMenu();
+}
+
+void InstallRunHooks() {
+    GameWindowHooks hooks = InstalledGameWindowHooks();
+    hooks.QuitPending = QuitPending;
+    SetGameWindowHooks(hooks);
+    plat::SetEndingSignalAction(QuitOnSignal);
+}
+
+void StartSchedule() {
+    ScheduleRunRecord& r = ScheduleRun;
+    if (!plat::FileExists(SchedFilePath())) {
+        MessageBox("The schedule file was not found.");
+        ProgramEnd(1);
+    }
+    r.GamesInRun = CountSchedGames("", "", "", "", SchedSlotWidth, SchedVisitorOffset, SchedHomeOffset,
+                                   SchedOptionsOffset);
+    ClearHumanTeamList();
+    ClearRotationTable();
+    LoadRestartData();
+    ComputerManagesBoth();
+}
+
+void StartSeries() {
+    ScheduleRunRecord& r = ScheduleRun;
+    if (!plat::FileExists(SeriesFilePath())) {
+        MessageBox("The series file was not found.");
+        ProgramEnd(1);
+    }
+    r.GamesInRun = CountSeriesGames();
+    ClearRotationTable();
+    if (!OpenSeriesFile()) RunCannotStart("The series file " + SeriesFilePath() + " cannot be read.");
+    if (!ReadNextSeriesEntry()) RunCannotStart("The series file " + SeriesFilePath() + " holds no games.");
+    ComputerManagesBoth();
+}
+
+// Both teams named: a run of computer-managed games, or a manual game.
+RunStep StartTwoTeams() {
+    RunOptionsRecord& o = RunOptions;
+    TeamStateRecord& t = TeamState;
+    plat::Con().CopyPage(2, 1);
+    ClearRotationTable();
+    if (ScheduleRun.GamesInEntry > 1 || plat::NonInteractiveRun()) {
+        if (plat::NonInteractiveRun() && ScheduleRun.GamesInEntry <= 1 && !(o.VisitorAutoManage == "Y" && o.HomeAutoManage == "Y"))
+            std::fputs("baseball: no terminal, so the computer manages both teams.\n", stderr);
+        ComputerManagesBoth();
+    } else {
+        if (o.VisitorAutoManage == "Y") t.ComputerManages[1] = true;
+        if (o.HomeAutoManage == "Y") t.ComputerManages[2] = true;
+    }
+    for (std::string* option : {&o.SpotStarters, &o.VisitorSpotStarters, &o.HomeSpotStarters, &o.PerformanceFocusing})
+        if (option->empty()) *option = "N";
+
+    ConfigSettingsRecord& c = ConfigSettings;
+    if (t.ComputerManages[1] && t.ComputerManages[2]) {
+        LoadEraLeagueAverages(o.EraNormalization);
+        if (!o.DelayGiven) c.ManualDelay = 0;
+        if (c.ManualDelay == 0 && o.PauseGameOption == "N" && o.PauseDayOption == "N")
+            ScreenLayout.GameScreenOn = false;
+        GameState.PlayDelay = c.ManualDelay;
+        return RunStep::PrepareNextGame;
+    }
+    RunSetup.CommandLineGame = true;
+    ScreenLayout.ModeLetter = "M";
+    TeamInfo.TeamFile[1] = o.VisitorTeamFile;
+    TeamInfo.TeamFile[2] = o.HomeTeamFile;
+    TeamInfo.TeamFolder[1].clear();
+    TeamInfo.TeamFolder[2].clear();
+    GameState.PlayDelay = c.ManualDelay;
+    ClearRosterArrays();
+    ClearGameArrays();
+    return RunStep::SetUpGame;
+}
+
+}  // namespace
+
+void ParseCommandLine(int argc, char** argv) {
+    std::string text;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) text += ' ';
+        text += argv[i];
+    }
+    RunSetup.CommandLineText = text;
+    ParseCommandLine();
+}
+
+void ParseCommandLine() {
+    int32_t count = 0;
+    SplitOptions(RunSetup.CommandLineText, count);
+    const std::string commandFile = RunOptions.CommandFile;
+    if (IsSet(commandFile) && plat::FileExists(commandFile)) {
+        std::string first;
+        plat::TextReader reader(commandFile);
+        if (!reader.ReadLine(first)) first.clear();
+        SplitOptions(first, count);
+    }
+    ParseOptions(count, OptionSource::CommandLine);
+    RunSetup.DataPathAtStart = ConfigSettings.DataPath;
+}
+
 void AutoStart() {
+    InstallRunHooks();
+    ScheduleRunRecord& r = ScheduleRun;
+    r.GamesInRun = 0;
+    if (r.ScheduleRunning) StartSchedule();
+    if (r.SeriesRunning) StartSeries();
+    if (IsSet(RunOptions.StatFile) && !OpenStatFiles()) RunCannotStart("");
+
+    const bool named = IsSet(RunOptions.VisitorTeamFile) && IsSet(RunOptions.HomeTeamFile);
+    if (named) {
+        PlayRun(StartTwoTeams());
+        EndOrMainMenu();
+    }
+    if (r.ScheduleRunning || r.SeriesRunning) RunCannotStart("The run names no teams for its first game.");
+
     if (ScreenLayout.GraphicsWindow)
         ShowFieldPhotograph();
     else
@@ -22,7 +175,7 @@ void AutoStart() {
     const std::string key = SplashScreen();
     if (ScreenLayout.GraphicsWindow) CloseTextHole(32);
     if (key == "Q") ProgramEnd(0);
-    MainMenuLoop();
+    EndOrMainMenu();
 }
 
 }  // namespace bb

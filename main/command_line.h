@@ -3,10 +3,19 @@
 
 namespace bb {
 
-// Applies the command-line options over the configuration (after every read).
+// Applies the command-line options over the configuration. The text is kept,
+// so that the options can be applied again after every later configuration
+// read. A command line of one "/CMD:" token takes its options from the
+// first line of that file instead (when the file exists).
 void ParseCommandLine(int argc, char** argv);
-// Starts the run the options name, or shows the title screen and enters the
-// main menu.
+// Applies the kept command line again (after a configuration re-read).
+void ParseCommandLine();
+
+// Starts the run the options name: a schedule ("/SCH:"), a series ("/SER:")
+// or two teams ("/V:" and "/H:"); otherwise the title screen and the main
+// menu. Without a terminal every team is managed by the computer, and the
+// program ends where it would go to the main menu (code 0 after a completed
+// run, 1 after an error).
 void AutoStart();
 
 }  // namespace bb

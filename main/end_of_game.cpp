@@ -29,8 +29,8 @@
 #include "shared/run_options.h"
 #include "shared/schedule_run.h"
 #include "shared/screen_layout.h"
-#include "shared/stat_records.h"
 #include "shared/standings.h"
+#include "shared/stat_records.h"
 
 namespace bb {
 
@@ -152,7 +152,7 @@ void SettlePitchersOfRecord() {
         }
     }
     if (por.WinPitcher == TeamState.PitchersUsed(1, w) && OutsOf(por.WinPitcher, w) < 15)
-        por.WinPitcher = TeamState.PitchersUsed(2, w);
+        por.WinPitcher = PitchersUsedCount(w) >= 2 ? TeamState.PitchersUsed(2, w) : 0;
 }
 
 void RecordGameHighlights() {
@@ -181,7 +181,8 @@ void RecordGameHighlights() {
             const int32_t triples = g.GameTriples(r, t), doubles = g.GameDoubles(r, t), sb = g.GameStolenBases(r, t);
             if (hits >= c.HiliteHits) Record(r, t, Str(hits) + " hits");
             if (rbi >= c.HiliteRBIs) Record(r, t, Str(rbi) + " RBI's");
-            if (hr >= 1 && triples >= 1 && doubles >= 1 && hits > doubles + triples + hr) Record(r, t, " hit for cycle");
+            if (hr >= 1 && triples >= 1 && doubles >= 1 && hits > doubles + triples + hr)
+                Record(r, t, " hit for cycle");
             if (hr >= c.HiliteHomeRuns) Record(r, t, Str(hr) + " HR's");
             if (sb >= c.HiliteSteals) Record(r, t, Str(sb) + " SB's");
         }
@@ -207,10 +208,12 @@ void RecordGameHighlights() {
 }
 
 void WriteLineScoreFile() {
-    std::string first = plat::DateText() + " " + plat::TimeText() + "  #" + Str(ScheduleRun.GamesPlayed + 1) + " " +
-                        Repeat(41, '-');
-    if (IsSet(ScheduleRun.SchedDate)) first += " " + ScheduleRun.SchedDate;
-    else first += Repeat(10, '-') + " ";
+    std::string first =
+        plat::DateText() + " " + plat::TimeText() + "  #" + Str(ScheduleRun.GamesPlayed + 1) + " " + Repeat(41, '-');
+    if (IsSet(ScheduleRun.SchedDate))
+        first += " " + ScheduleRun.SchedDate;
+    else
+        first += Repeat(10, '-') + " ";
     const std::string visitor = LineScoreText(1), home = LineScoreText(2);
     const std::vector<std::string> lines = {first, Spaces(static_cast<int32_t>(visitor.size()) - 9) + "  R  H  E",
                                             visitor, home};

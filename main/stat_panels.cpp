@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "managers/bullpen.h"
 #include "platform/addons.h"
 #include "platform/console.h"
 #include "screen/boxes.h"
@@ -412,7 +413,12 @@ void EnsureBullpenThrowing() {
         PopupBox(ScreenLayout.OriginRow + 8, ScreenLayout.OriginCol + 22, "Start someone throwing in your bullpen...",
                  ColorSet.PromptAttr, 2, key);
         FlushKeys();
-        if (gWarmUpWindow) gWarmUpWindow(team);
+        if (gWarmUpWindow) {
+            gWarmUpWindow(team);  // tests watch the window through the hook
+        } else {
+            int32_t newPitcher = 0;
+            BULL1(newPitcher, team, 0, TrueValue);
+        }
         if (SomeoneThrowing(team, false)) break;
     }
     if (ScreenLayout.GraphicsWindow) plat::GfxRefresh(0);

@@ -94,7 +94,8 @@ float Ops(int32_t s, int32_t team) {
     const auto ab = static_cast<float>(r.SeasonAtBats(s, team));
     if (!(ab > 0)) return 0;
     const auto h = static_cast<float>(r.SeasonHits(s, team)), bb = static_cast<float>(r.SeasonWalks(s, team));
-    const float bases = h + r.SeasonDoubles(s, team) + 2.0f * r.SeasonTriples(s, team) + 3.0f * r.SeasonHomeRuns(s, team);
+    const float bases =
+        h + r.SeasonDoubles(s, team) + 2.0f * r.SeasonTriples(s, team) + 3.0f * r.SeasonHomeRuns(s, team);
     return bases / ab + (bb + h) / (bb + ab);
 }
 

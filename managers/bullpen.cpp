@@ -7,6 +7,8 @@
 #include "engine/roster.h"
 #include "managers/bullpen_lines.h"
 #include "managers/rotation.h"
+#include "records/output_names.h"
+#include "records/score_card.h"
 #include "screen/boxes.h"
 #include "screen/console_output.h"
 #include "screen/files_programs.h"
@@ -27,18 +29,13 @@
 
 namespace bb {
 
-BullpenHooksRecord BullpenHooks;
-
 namespace {
 
 constexpr int32_t kBullpenHole = 30;
-constexpr int32_t kScoreCardLines = 300;
 
 int32_t LastPitcher(int32_t team) { return std::min(TeamInfo.LastPitcherSlot[team], MaxPitcherSlot); }
 
-bool Rested(int32_t slot, int32_t team, bool daysOffRule) {
-    return !daysOffRule || SimLine.RestDays(slot, team) == 0;
-}
+bool Rested(int32_t slot, int32_t team, bool daysOffRule) { return !daysOffRule || SimLine.RestDays(slot, team) == 0; }
 bool Rested(int32_t slot, int32_t team) { return Rested(slot, team, ConfigSettings.DaysOffRule); }
 
 int32_t GamesStarted(int32_t slot, int32_t team) { return Roster.GamesAtPosition(slot, team)[1]; }
@@ -152,12 +149,12 @@ int32_t PickGeneral(const ReliefList& list) {
 
 void OutOfPitchers(int32_t team, const std::string& text) {
     const std::string& file = RunOptions.ScoreCardFile;
-    if (IsSet(file) && BullpenHooks.BuildScoreCardNotes != nullptr) {
-        ListLines lines(kScoreCardLines);
+    if (IsSet(file)) {
+        ListLines lines(ScoreCardMaxLines);
         int32_t count = 0;
-        BullpenHooks.BuildScoreCardNotes(lines, count);
-        count = std::clamp(count, 0, kScoreCardLines);
-        const std::string target = UCase(Left(file, 3)) == "LPT" ? file : ConfigSettings.WritePath + file;
+        BuildScoreCardNotes(lines, count);
+        count = std::clamp(count, 0, ScoreCardMaxLines);
+        const std::string target = IsPrinterName(file) ? file : OutputFilePath(file);
         // Appended, as at the end of a game, so that earlier games' cards stay.
         PrintList(lines, count, target, true);
     }
@@ -281,8 +278,8 @@ int32_t BullpenWindow(int32_t team, bool warmUpOnly) {
     for (;;) {
         DrawBox(L.OriginRow + 5, L.OriginCol + 5, bottom, L.OriginCol + 75, C.NormalAttr,
                 "'" + RTrim(TeamInfo.TeamName[team]) + " Bullpen", "Dbl-click (or Enter) selection or ESC", 1, 0, 2);
-        PrintAt(L.OriginRow + 6, L.OriginCol + 7,
-                "  Name              L/R   W  L  S  G  St   Inn  Hits   BB  SO  ERA", C.NormalAttr);
+        PrintAt(L.OriginRow + 6, L.OriginCol + 7, "  Name              L/R   W  L  S  G  St   Inn  Hits   BB  SO  ERA",
+                C.NormalAttr);
         int32_t index = 0, mode = 0;
         PickFrPL(lines, count, bottom - 7 - L.OriginRow, 1, BullpenLineWidth, L.OriginRow + 6, L.OriginCol + 5, bottom,
                  L.OriginCol + 75, C.DimAttr, C.InputAttr, index, mode, "", keep);

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "screen/numbered_list.h"
 #include "shared/table.h"
 
 namespace bb {
@@ -45,13 +44,5 @@ bool CloserAvailable(int32_t team);
 
 // Capacity of the pitchers-used list of a game.
 constexpr int32_t MaxPitchersUsed = 20;
-
-// The entry point of the score card notes for the out-of-pitchers ending:
-// fills lines 1..count (at most 300). Installed by the score card code; while
-// unset no score card is written there.
-struct BullpenHooksRecord {
-    void (*BuildScoreCardNotes)(ListLines& lines, int32_t& count) = nullptr;
-};
-extern BullpenHooksRecord BullpenHooks;
 
 }  // namespace bb

@@ -75,9 +75,9 @@ void DoubleSwitch(bool& done, int32_t& pitcherSlot, int32_t& benchSlot) {
     if (bestS == 0) return;
 
     const int32_t s = bestS, b = bestB, q = bestQ;
-    LogPlay(0, 0, "X",
-            "[SUB]" + ShortName(b, team) + "(" + RTrim(StartupTables.PositionAbbrev[q]) + ") for " +
-                ShortName(s, team));
+    LogPlay(
+        0, 0, "X",
+        "[SUB]" + ShortName(b, team) + "(" + RTrim(StartupTables.PositionAbbrev[q]) + ") for " + ShortName(s, team));
     PlayerSwitch(s, b, team);
     r.OutOfGame(b, team) = true;
     r.LineupPosition(s, team) = q;

@@ -89,8 +89,8 @@ bool ChooseFromBench(DialogScreen& screen, bool runner, int32_t& substitute, int
 
     int32_t keep = 0;
     for (;;) {
-        DrawBox(t, L.OriginCol + 2, b, L.OriginCol + 78, C.NormalAttr,
-                "'" + RTrim(TeamInfo.TeamName[team]) + " Bench", "Dbl-click (or Enter) selection or ESC", 1, 0, 2);
+        DrawBox(t, L.OriginCol + 2, b, L.OriginCol + 78, C.NormalAttr, "'" + RTrim(TeamInfo.TeamName[team]) + " Bench",
+                "Dbl-click (or Enter) selection or ESC", 1, 0, 2);
         if (b - t - 2 < n) {
             const int32_t r0 = IntDiv(t + b, 2) - 1;
             const auto& cfg = ConfigSettings;
@@ -141,8 +141,7 @@ int32_t ChooseRunner(DialogScreen& screen) {
     int32_t row = L.OriginRow + 4;
     for (int32_t i = 0; i < 3; ++i) {
         if (bases[i] != 0) {
-            PrintAt(row, L.OriginCol + 27,
-                    labels[i] + LastName(Roster.PlayerName(bases[i], g.it)), C.NormalAttr);
+            PrintAt(row, L.OriginCol + 27, labels[i] + LastName(Roster.PlayerName(bases[i], g.it)), C.NormalAttr);
             ++row;
         } else if (i == 0) {
             ++row;
@@ -150,8 +149,8 @@ int32_t ChooseRunner(DialogScreen& screen) {
     }
     const int32_t fieldRow = L.OriginRow + 7, fieldCol = L.OriginCol + 67;
     for (;;) {
-        PrintAt(L.OriginRow + 7, L.OriginCol + 10, "Indicate by base number who you are running for [1 2 3]: ",
-                C.NormalAttr);
+        PrintAt(L.OriginRow + 7, L.OriginCol + 10,
+                "Indicate by base number who you are running for [1 2 3]: ", C.NormalAttr);
         int32_t key = 0, mouseX = 0, mouseY = 0;
         const std::string text = EditField(false, KeyEsc, 0, 0, key, C.InputFg, C.InputBg, fieldRow, fieldCol, 1, "NE",
                                            0, 3, "", mouseX, mouseY);

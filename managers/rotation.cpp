@@ -24,9 +24,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 int32_t GamesStarted(int32_t slot, int32_t team) { return Roster.GamesAtPosition(slot, team)[1]; }
 
 // A slot of the staff: only a pitcher can start.
-bool OnStaff(int32_t slot, int32_t team) {
-    return slot >= FirstPitcherSlot && slot <= TeamInfo.LastPitcherSlot[team];
-}
+bool OnStaff(int32_t slot, int32_t team) { return slot >= FirstPitcherSlot && slot <= TeamInfo.LastPitcherSlot[team]; }
 
 int32_t NewRotationEntry(int32_t team, std::string_view method) {
     auto& table = RotationTable;

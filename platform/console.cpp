@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ending_signals.h"
 #include "platform/headless.h"
 
 namespace plat {
@@ -166,11 +167,13 @@ bool NonInteractiveRun() { return gBackend && gBackend->NonInteractiveRun(); }
 void Present() { Out().Present(); }
 
 bool PollEvent(InputEvent& ev) {
+    ActOnEndingSignal();
     Out().Present();
     return Out().Poll(ev);
 }
 
 InputEvent WaitEvent() {
+    ActOnEndingSignal();
     Out().Present();
     return Out().Wait();
 }

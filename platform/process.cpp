@@ -221,6 +221,14 @@ std::string DefaultEditor() {
 
 std::string DefaultOpener() { return "xdg-open"; }
 
+bool IsPrinterName(std::string_view name) {
+    size_t n = name.size();
+    while (n > 0 && name[n - 1] == ' ') --n;
+    if (n != 4) return false;
+    auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
+    return up(name[0]) == 'L' && up(name[1]) == 'P' && up(name[2]) == 'T' && name[3] >= '1' && name[3] <= '9';
+}
+
 std::string PrintFile(std::string_view path) {
     std::string lp = FindExecutable("lp");
     if (lp.empty()) return "Printing needs the lp command, which is not installed.";

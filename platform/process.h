@@ -47,6 +47,9 @@ std::string DefaultEditor();
 // The desktop's document opener.
 std::string DefaultOpener();
 
+// A printer output name: "LPT1" to "LPT9" in any case (trailing blanks ignored).
+bool IsPrinterName(std::string_view name);
+
 // Prints a file through the `lp` command (for the "LPT..." outputs). Returns
 // "" on success, else a message for the user.
 std::string PrintFile(std::string_view path);

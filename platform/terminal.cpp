@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ending_signals.h"
 #include "platform/process.h"
 
 namespace plat {
@@ -52,6 +53,7 @@ void RestoreNow() {
 }
 
 void OnFatalSignal(int sig) {
+    if (DeferEndingSignal(sig)) return;  // the program saves its run first
     RestoreNow();
     signal(sig, SIG_DFL);
     raise(sig);  // delivered with its default action once the handler returns
@@ -388,7 +390,10 @@ InputEvent TerminalBackend::Wait() {
     for (;;) {
         ReadResult r = Read(250, ev);
         if (r == ReadResult::Event) return ev;
-        if (r == ReadResult::Nothing) ReapChildren();
+        if (r == ReadResult::Nothing) {
+            ReapChildren();
+            ActOnEndingSignal();
+        }
     }
 }
 

@@ -48,9 +48,7 @@ int32_t HiliteStreakLength() { return ConfigSettings.HiliteStreak > 0 ? ConfigSe
 
 bool ScheduleRunning() { return IsSet(RunOptions.ScheduleFile); }
 
-int32_t PitchersUsedCount(int32_t team) {
-    return std::clamp(TeamState.PitchersUsedCount[team], 0, 20);
-}
+int32_t PitchersUsedCount(int32_t team) { return std::clamp(TeamState.PitchersUsedCount[team], 0, 20); }
 
 void UpdateBatter(int32_t r, int32_t t, CountedNames& counted) {
     if (!IsPlayer(r, t)) return;
@@ -135,9 +133,12 @@ void UpdatePitcher(int32_t p, int32_t t, int32_t k) {
     ++s.ConsecutiveGames;
 
     const PitchersOfRecordRecord& por = PitchersOfRecord;
-    if (t == por.WinTeam && p == por.WinPitcher) ++s.Wins;
-    else if (t == por.LossTeam && p == por.LossPitcher) ++s.Losses;
-    else if (t == por.SaveTeam && p == por.SavePitcher) ++s.Saves;
+    if (t == por.WinTeam && p == por.WinPitcher)
+        ++s.Wins;
+    else if (t == por.LossTeam && p == por.LossPitcher)
+        ++s.Losses;
+    else if (t == por.SaveTeam && p == por.SavePitcher)
+        ++s.Saves;
 
     const bool starter = k == 1;
     if (starter) ++s.GamesStarted;
@@ -163,8 +164,7 @@ void RestPitcher(int32_t s, int32_t t) {
     if (rec.RestDaysOwed <= 0) return;
     if (ScheduleRunning()) {
         const int32_t today = DayOfYear(ScheduleRun.SchedDate);
-        for (int32_t d = std::clamp(today - rec.LastDay, 0, 5); d > 0 && rec.RestDaysOwed > 0; --d)
-            --rec.RestDaysOwed;
+        for (int32_t d = std::clamp(today - rec.LastDay, 0, 5); d > 0 && rec.RestDaysOwed > 0; --d) --rec.RestDaysOwed;
         rec.LastDay = today;
     } else {
         --rec.RestDaysOwed;

@@ -77,8 +77,8 @@ struct CappedLines {
 
 struct NoteCategory {
     const char* heading;
-    PlayerTeamCounter GameBattingLineRecord::* game;
-    int32_t BatterStatRecord::* season;
+    PlayerTeamCounter GameBattingLineRecord::*game;
+    int32_t BatterStatRecord::*season;
 };
 
 const NoteCategory kCategories[] = {
@@ -106,7 +106,8 @@ std::vector<std::string> BattingNotes(int32_t t) {
             notes.Add(FixLen(line, kNoteWidth));
         }
     }
-    if (LineScore.TeamDoublePlays[t] > 0) notes.Add(FixLen("Double Play:" + Str(LineScore.TeamDoublePlays[t]), kNoteWidth));
+    if (LineScore.TeamDoublePlays[t] > 0)
+        notes.Add(FixLen("Double Play:" + Str(LineScore.TeamDoublePlays[t]), kNoteWidth));
     if (LineScore.TeamLeftOnBase[t] > 0) notes.Add(FixLen("LOB:" + Str(LineScore.TeamLeftOnBase[t]), kNoteWidth));
     return notes.lines;
 }
@@ -187,13 +188,18 @@ std::string PitcherLine(int32_t p, int32_t t) {
     const PitchersOfRecordRecord& por = PitchersOfRecord;
     std::string mark, record;
     const PitcherStatRecord* season = nullptr;
-    if (t == por.WinTeam && p == por.WinPitcher) mark = " W";
-    else if (t == por.LossTeam && p == por.LossPitcher) mark = " L";
-    else if (t == por.SaveTeam && p == por.SavePitcher) mark = " S";
+    if (t == por.WinTeam && p == por.WinPitcher)
+        mark = " W";
+    else if (t == por.LossTeam && p == por.LossPitcher)
+        mark = " L";
+    else if (t == por.SaveTeam && p == por.SavePitcher)
+        mark = " S";
     if (!mark.empty()) season = SeasonPitching(p, t);
     if (season != nullptr) {
-        if (mark == " S") record = "(" + Plain(season->Saves) + ")";
-        else record = "(" + Plain(season->Wins) + "-" + Plain(season->Losses) + ")";
+        if (mark == " S")
+            record = "(" + Plain(season->Saves) + ")";
+        else
+            record = "(" + Plain(season->Wins) + "-" + Plain(season->Losses) + ")";
     }
     std::string name = RTrim(ShortNameByRef(p, t) + mark);
     if (!record.empty()) name = Left(name, 18 - static_cast<int32_t>(record.size())) + record;
@@ -264,8 +270,8 @@ std::vector<std::string> BuildBoxScore() {
     out.push_back("~" + SideBySide(Heading(1), Heading(2)));
     const size_t rows = std::max({notes1.size(), notes2.size(), bat1.size(), bat2.size()});
     for (size_t i = 0; i < rows; ++i) {
-        out.push_back(BatterColumns(bat1, i, 1) + " " + NoteColumns(notes1, i) + " " + BatterColumns(bat2, i, 2) +
-                      " " + NoteColumns(notes2, i) + " ");
+        out.push_back(BatterColumns(bat1, i, 1) + " " + NoteColumns(notes1, i) + " " + BatterColumns(bat2, i, 2) + " " +
+                      NoteColumns(notes2, i) + " ");
     }
 
     out.emplace_back();
@@ -293,10 +299,12 @@ std::vector<std::string> BuildBoxScore() {
 }
 
 std::string CopyHeader() {
-    std::string h = plat::DateText() + " " + plat::TimeText() + "  #" + Str(ScheduleRun.GamesPlayed + 1) +
-                    Repeat(42, '-');
-    if (IsSet(RunOptions.ScheduleFile) && IsSet(ScheduleRun.SchedDate)) h += " " + ScheduleRun.SchedDate;
-    else h += Repeat(10, '-') + " ";
+    std::string h =
+        plat::DateText() + " " + plat::TimeText() + "  #" + Str(ScheduleRun.GamesPlayed + 1) + Repeat(42, '-');
+    if (IsSet(RunOptions.ScheduleFile) && IsSet(ScheduleRun.SchedDate))
+        h += " " + ScheduleRun.SchedDate;
+    else
+        h += Repeat(10, '-') + " ";
     return h;
 }
 

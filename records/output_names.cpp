@@ -9,10 +9,7 @@
 
 namespace bb {
 
-bool IsPrinterName(std::string_view name) {
-    const std::string n = UCase(RTrim(name));
-    return n.size() == 4 && n.compare(0, 3, "LPT") == 0 && n[3] >= '1' && n[3] <= '9';
-}
+bool IsPrinterName(std::string_view name) { return plat::IsPrinterName(name); }
 
 std::string OutputFilePath(std::string_view name) {
     if (name.find_first_of("\\/:") != std::string_view::npos) return std::string(name);

@@ -77,7 +77,8 @@ std::string HeaderOf(const std::vector<uint8_t>& bytes, int32_t lineLength) {
 void WriteHeader(std::vector<uint8_t>& bytes, const std::string& header) {
     if (std::equal(header.begin(), header.end(), bytes.begin())) return;
     std::copy(header.begin(), header.end(), bytes.begin());
-    plat::ReplaceFile(SchedFilePath(), std::span<const uint8_t>(bytes));
+    if (!plat::ReplaceFile(SchedFilePath(), std::span<const uint8_t>(bytes)))
+        MessageBox("The schedule file " + SchedFilePath() + " could not be rewritten; its list of statistics files is unchanged.");
 }
 
 std::string ListEntry(const std::string& header, int32_t i) {

@@ -46,8 +46,9 @@ void RefreshPercentages() {
 void SortEntries() {
     std::vector<StandingsEntry> v;
     for (int32_t i = 1; i <= StandingsTable.StandingsCount; ++i) v.push_back(StandingsTable[i]);
-    std::stable_sort(v.begin(), v.end(),
-                     [](const StandingsEntry& a, const StandingsEntry& b) { return CompareBytes(SortKey(a), SortKey(b)) > 0; });
+    std::stable_sort(v.begin(), v.end(), [](const StandingsEntry& a, const StandingsEntry& b) {
+        return CompareBytes(SortKey(a), SortKey(b)) > 0;
+    });
     for (size_t k = 0; k < v.size(); ++k) StandingsTable[static_cast<int32_t>(k) + 1] = v[k];
 }
 
@@ -94,21 +95,31 @@ int32_t CountDivisions(Table<int32_t, 0, 3>& tally) {
 
 std::string LeagueLabel(const FieldText<1>& letter) {
     switch (letter.c[0]) {
-        case 'A': return "A.L.";
-        case 'N': return "N.L.";
-        case 'F': return "Federal";
-        default: return letter.str();
+        case 'A':
+            return "A.L.";
+        case 'N':
+            return "N.L.";
+        case 'F':
+            return "Federal";
+        default:
+            return letter.str();
     }
 }
 
 std::string DivisionLabel(const FieldText<1>& letter) {
     switch (letter.c[0]) {
-        case 'N': return FixLen("North", 16);
-        case 'S': return FixLen("South", 16);
-        case 'E': return FixLen("East", 16);
-        case 'C': return FixLen("Central", 16);
-        case 'W': return FixLen("West", 16);
-        default: return Spaces(16);
+        case 'N':
+            return FixLen("North", 16);
+        case 'S':
+            return FixLen("South", 16);
+        case 'E':
+            return FixLen("East", 16);
+        case 'C':
+            return FixLen("Central", 16);
+        case 'W':
+            return FixLen("West", 16);
+        default:
+            return Spaces(16);
     }
 }
 
@@ -183,7 +194,8 @@ bool ShowHighlights(int32_t lowest, bool interactive) {
     const int32_t n = Highlights.HighlightCount;
     ListLines lines(n);
     for (int32_t k = 1; k <= n; ++k)
-        lines[k] = LeftJustify(Plain(Highlights[k].GameNumber), 6) + FixLen(Highlights[k].Text, HighlightEntry::kTextWidth);
+        lines[k] =
+            LeftJustify(Plain(Highlights[k].GameNumber), 6) + FixLen(Highlights[k].Text, HighlightEntry::kTextWidth);
 
     PrintAt(top - 1, 2, Spaces(s.ConsoleCols - 2), ColorSet.NormalAttr);
     DrawBox(top, left, bottom, right, ColorSet.NormalAttr, "Hi-Lites", interactive ? "ESC PgUp/PgDown" : "", 0, 0, 0);

@@ -253,7 +253,6 @@ void DefCoordinates(int32_t position, int32_t& row, int32_t& col, int32_t viewX,
 
 void Defens(int32_t pause) {
     // The ticker blinks the fielder it names through the field diagram.
-    SetBlinkFielderHook(&BlinkFielderName);
     try {
         DrawFielders(pause);
     } catch (const RunTimeError& err) {

@@ -25,7 +25,7 @@ std::vector<std::string> CommandWords(std::string_view program, std::string_view
     return argv;
 }
 
-bool IsPrinter(std::string_view name) { return UCase(Left(name, 3)) == "LPT"; }
+bool IsPrinter(std::string_view name) { return plat::IsPrinterName(name); }
 
 // The lines of a printout: the game header, the line score, then the list.
 std::vector<std::string> ListPrintout(const ListLines& lines, int32_t count) {

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/process.h"
 #include "screen/console_output.h"
+#include "screen/field_diagram.h"
 #include "screen/files_programs.h"
 #include "screen/play_text.h"
 #include "shared/basic.h"
@@ -114,7 +115,11 @@ void ShowPlayByPlay(bool pause, bool blinkFielder) {
         if (i < n && pause) {
             if (i == 1 && blinkFielder) {
                 if (PlayState.FirstFielder != 0) PlayState.WhoAtPos = PlayState.FirstFielder;
-                if (gBlinkFielder) gBlinkFielder(PlayState.WhoAtPos);
+                if (gBlinkFielder) {
+                    gBlinkFielder(PlayState.WhoAtPos);  // tests watch the blink through the hook
+                } else {
+                    BlinkFielderName(PlayState.WhoAtPos);
+                }
             }
             int64_t wait = 200 * static_cast<int64_t>(g.PlayDelay);
             if (i == 3 || i == 6) wait += 175 * static_cast<int64_t>(g.PlayDelay);

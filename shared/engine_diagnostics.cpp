@@ -6,4 +6,6 @@ namespace bb {
 EngineDiagnosticsRecord EngineDiagnostics;
 ProgramTalliesRecord ProgramTallies;
 
+void ResetEngineTallies() { EngineDiagnostics = EngineDiagnosticsRecord{}; }
+
 }  // namespace bb

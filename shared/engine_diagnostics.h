@@ -50,4 +50,8 @@ struct ProgramTalliesRecord {
 };
 extern ProgramTalliesRecord ProgramTallies;
 
+// The end of every run, shown or not: every tally of EngineDiagnostics back
+// to 0. ProgramTallies keep counting.
+void ResetEngineTallies();
+
 }  // namespace bb

@@ -1,10 +1,11 @@
-#include "shared/schedule_run.h"
 #include "shared/game_reset.h"
 
 #include "shared/game_counters.h"
 #include "shared/game_state.h"
+#include "shared/play_by_play.h"
 #include "shared/play_results.h"
 #include "shared/roster.h"
+#include "shared/schedule_run.h"
 
 namespace bb {
 
@@ -22,6 +23,7 @@ void ResetHalfInning() {
     PlayState.PlateAppearanceVoided = false;
     GameLoop.AfterPickoffThrow = false;
     NewCount();
+    PlayByPlay.PlayTextCount = 0;
     g.HalfRuns = 0;
     g.HalfHits = 0;
     g.HalfErrors = 0;

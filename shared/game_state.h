@@ -86,6 +86,7 @@ struct GameLoopRecord {
     bool PinchMoveMade = false;
     bool DefenceChanged = false;
     int32_t HalfInningCode = 0;
+    int32_t ManagerHalfInningCode = 0;  // the last HalfInningCode the manager turn saw
     int32_t WildPitchBalls = 0;
     bool AnthemPlayed = false;
     bool ScoreboardCleared = false;
@@ -94,6 +95,18 @@ struct GameLoopRecord {
     bool SavedPitchOut = false, SavedPitchAround = false, SavedBunt = false, SavedSteal = false,
          SavedHitAndRun = false;
     int32_t MoveSubstitute = 0, MovePitcher = 0, MoveRunner = 0;
+    // The scoreboard's two redraw arguments for the next draw (the options
+    // form may ask for a full redraw); cleared once the event is drawn.
+    int32_t ScoreboardRedrawFrame = 0, ScoreboardRedrawAll = 0;
+    // "Y" while the options form asked for another background picture.
+    std::string ChangeBackground = "N";
+    // The key loop: PlayDelay before the key of the all-computer loop was
+    // handled, and the colour scheme the screen was drawn in.
+    int32_t DelayBeforeKey = 0;
+    int32_t SchemeShown = 0;
+    // A move the computer asked for changed nothing: the next pass of the same
+    // event does not ask the computer again, so that it cannot ask forever.
+    bool SkipManageOnce = false;
 };
 extern GameLoopRecord GameLoop;
 

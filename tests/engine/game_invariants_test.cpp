@@ -99,11 +99,12 @@ TEST_F(GameInvariantsTest, QuickPlayGamesUnderManySettings) {
             runs += LineScore.TeamRuns[1] + LineScore.TeamRuns[2];
         }
     }
-    // Baseball, roughly: some 35 to 45 batters and 2 to 6 runs a side.
+    // Baseball, roughly: some 35 to 45 batters and 2 to 7 runs a side (the
+    // fixture's batters all hit .300 with power).
     EXPECT_GT(plateAppearances, games * 60);
     EXPECT_LT(plateAppearances, games * 95);
     EXPECT_GT(runs, games * 3);
-    EXPECT_LT(runs, games * 13);
+    EXPECT_LT(runs, games * 15);
 }
 
 TEST_F(GameInvariantsTest, NarratedGames) {

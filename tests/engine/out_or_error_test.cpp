@@ -268,8 +268,9 @@ TEST_F(OutOrErrorTest, FieldingErrorCheck) {
 
 TEST_F(OutOrErrorTest, ATrappedErrorLeavesThePlayAsFarAsItGot) {
     // The shortstop's slot names no player: his assist cannot be recorded.
+    // The ground-ball play traps it itself (its report starts at column 10).
     Roster.SlotPlayerNo(5, 2) = 0;
     Play(0.5f, kFieldedBySS);
-    EXPECT_NE(plat::Con().RowText(10).find("OUTorERR_Error 9"), std::string::npos);
+    EXPECT_NE(plat::Con().RowText(10).find("ERROR: Ground  9"), std::string::npos);
     EXPECT_EQ(GameState.Outs, 1);
 }

@@ -1,12 +1,13 @@
 // The end of a game on the scripted game of postgame_fixture.h: the pitchers
 // of record, the highlight triggers, the outputs of the run, the standings
 // and the pause decision.
+#include "main/end_of_game.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "main/end_of_game.h"
 #include "platform/console.h"
 #include "platform/headless.h"
 #include "records/postgame_fixture.h"
@@ -66,6 +67,18 @@ TEST_F(EndOfGameTest, LineScoreIsTheSameWithOrWithoutStatistics) {
     bb::EndOfGame();
     EXPECT_EQ(Out("LINES.TXT"), without);
     EXPECT_NE(without.find("25Bays       001 000 010   2  6  0"), std::string::npos) << without;
+}
+
+TEST_F(EndOfGameTest, APrinterLineScoreHoldsOneGamePerPrint) {
+    postgame::FakePrinter printer(dir);
+    bb::RunOptions.LineScoreFile = "LPT1";
+    bb::EndOfGame();
+    const std::string first = printer.Printed();
+    EXPECT_EQ(first, stattest::ReadAll(postgame::GoldenPath("eog_LINES.TXT")));
+    PlayGameOne();
+    bb::EndOfGame();
+    EXPECT_EQ(printer.Printed(), first + first) << "each game is a print of its own four lines";
+    EXPECT_FALSE(std::filesystem::exists(dir / "LPT1"));
 }
 
 TEST_F(EndOfGameTest, SavesForTheReliefPitcherWhoFinished) {
@@ -132,10 +145,10 @@ TEST_F(EndOfGameTest, HighlightTriggers) {
     Player(2, 40, "Nash, Ned", 'R');
     bb::LineScore.TeamHits[2] = 0;  // the home team held hitless by two pitchers
     bb::RecordGameHighlights();
-    EXPECT_EQ(HighlightTexts(), (std::vector<std::string>{
-                                    "Dan Dunn, 3 K's", "Al Adams, 4 hits", "Al Adams, hit for cycle",
-                                    "Bo Baker, 4 hits", "Bo Baker, 2 SB's", "Ian Gray, 2 SB's",
-                                    "Ned Nash, 2 HR's", "25Aces, multi-pit. No-Hitter"}));
+    EXPECT_EQ(HighlightTexts(),
+              (std::vector<std::string>{"Dan Dunn, 3 K's", "Al Adams, 4 hits", "Al Adams, hit for cycle",
+                                        "Bo Baker, 4 hits", "Bo Baker, 2 SB's", "Ian Gray, 2 SB's", "Ned Nash, 2 HR's",
+                                        "25Aces, multi-pit. No-Hitter"}));
     EXPECT_TRUE(bb::Highlights.HighlightsFound);
 }
 

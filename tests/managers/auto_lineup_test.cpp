@@ -197,13 +197,13 @@ TEST_F(AutoLineupTest, ShippedTeamsGetAFixedLineupForAFixedSeed) {
         std::sort(held.begin(), held.end());
         EXPECT_EQ(held, (Positions{2, 3, 4, 5, 6, 7, 8, 9, 10})) << t;
     }
-    EXPECT_EQ(Order(1), (Names{"Beliford, Levin", "Dalquist, Saley", "Moradell, Finton", "Ogilhurst, Wimon",
-                               "Torett, Leton", "Stenlock, Wirik", "Pelovik, Taven", "Whitson, Niton",
-                               "Gilridge, Niven"}));
+    EXPECT_EQ(Order(1),
+              (Names{"Beliford, Levin", "Dalquist, Saley", "Moradell, Finton", "Ogilhurst, Wimon", "Torett, Leton",
+                     "Stenlock, Wirik", "Pelovik, Taven", "Whitson, Niton", "Gilridge, Niven"}));
     EXPECT_EQ(Fielding(1), (Positions{8, 6, 7, 10, 3, 4, 5, 9, 2}));
-    EXPECT_EQ(Order(2), (Names{"Mabett, Javen", "Froststone, Jasly", "Maberby, Caven", "Walemore, Braley",
-                               "Wenman, Jomon", "Belellock, Niric", "Ogilfield, Tadan", "Salard, Marton",
-                               "Halohurst, Levo"}));
+    EXPECT_EQ(Order(2),
+              (Names{"Mabett, Javen", "Froststone, Jasly", "Maberby, Caven", "Walemore, Braley", "Wenman, Jomon",
+                     "Belellock, Niric", "Ogilfield, Tadan", "Salard, Marton", "Halohurst, Levo"}));
     EXPECT_EQ(Fielding(2), (Positions{8, 5, 10, 7, 2, 6, 3, 4, 9}));
 }
 

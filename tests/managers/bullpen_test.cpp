@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/play_log.h"
 #include "managers/rotation.h"
 #include "managers/staff_fixture.h"
 #include "screen/screen_stack.h"
@@ -63,8 +64,8 @@ TEST_F(BullpenTest, WhenTheComputerWantsItsCloser) {
     };
     const Case cases[] = {
         {true, 9, 0, 0, 0, false},  // a tie is no save chance under the strict rule
-        {true, 9, 0, 0, 1, true},   {true, 8, 2, 1, 2, false},  {false, 8, 0, 0, 2, false},
-        {false, 8, 1, 0, 2, true},  {false, 8, 0, 3, 2, true},  {false, 9, 0, 0, 0, true},
+        {true, 9, 0, 0, 1, true},   {true, 8, 2, 1, 2, false},    {false, 8, 0, 0, 2, false},
+        {false, 8, 1, 0, 2, true},  {false, 8, 0, 3, 2, true},    {false, 9, 0, 0, 0, true},
         {false, 9, 0, 0, 4, false}, {false, 10, 0, 0, -1, false}, {false, 7, 2, 1, 1, false},
     };
     const RosterRecord saved = Roster;
@@ -135,10 +136,10 @@ TEST_F(BullpenTest, MakingTheChange) {
     EXPECT_EQ(r.LineupPosition(9, 2), 1);
     EXPECT_FALSE(r.OutOfGame(9, 2));
     EXPECT_EQ(LineupNumbers(9, 2), "1016");
-    EXPECT_EQ(std::vector<int>({r.SeasonAtBats(9, 2), r.SeasonHits(9, 2), r.SeasonHomeRuns(9, 2),
-                                r.SeasonStrikeouts(9, 2), r.SeasonWalks(9, 2), r.SeasonDoubles(9, 2),
-                                r.SeasonTriples(9, 2), r.SeasonRBI(9, 2)}),
-              std::vector<int>({100, 15, 0, 36, 5, 2, 0, 6}));
+    EXPECT_EQ(
+        std::vector<int>({r.SeasonAtBats(9, 2), r.SeasonHits(9, 2), r.SeasonHomeRuns(9, 2), r.SeasonStrikeouts(9, 2),
+                          r.SeasonWalks(9, 2), r.SeasonDoubles(9, 2), r.SeasonTriples(9, 2), r.SeasonRBI(9, 2)}),
+        std::vector<int>({100, 15, 0, 36, 5, 2, 0, 6}));
 
     // A three-run lead with the bases empty makes the next one a save candidate too.
     GameState.RunnerOnFirst = 0;
@@ -178,25 +179,19 @@ TEST_F(BullpenTest, OutOfPitchers) {
     EXPECT_NE(err.find("Bullpen Error-Closer: Out of Pitchers\nTEAM2.DAT"), std::string::npos) << err;
 }
 
-void TwoNotes(ListLines& lines, int32_t& count) {
-    lines[1] = "~     Inn. 7: 54Tigers";
-    lines[2] = "Irwin              out of pitchers";
-    count = 2;
-}
-
 TEST_F(BullpenTest, OutOfPitchersWritesTheScoreCard) {
     for (int s = 11; s <= 19; ++s) Roster.OutOfGame(s, 2) = true;
     ConfigSettings.WritePath = dir.string() + "/";
     RunOptions.ScoreCardFile = "CARD.TXT";
-    BullpenHooks.BuildScoreCardNotes = TwoNotes;
+    LogPlay(1, 3, " ", "K");
     Record(true);
     testing::internal::CaptureStderr();
     EXPECT_EQ(Bring(), 0);
     testing::internal::GetCapturedStderr();
-    BullpenHooks.BuildScoreCardNotes = nullptr;
     std::ifstream in(dir / "CARD.TXT", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("Irwin              out of pitchers"), std::string::npos) << text;
+    EXPECT_NE(text.find("Inn. 7: 54Tigers"), std::string::npos) << text;
+    EXPECT_NE(text.find("Cole"), std::string::npos) << text;
 }
 
 TEST_F(BullpenTest, FallbackWhenNoListHasAnyone) {

@@ -63,8 +63,8 @@ TEST_F(DoubleSwitchTest, BenchPlayerTakesThePitchersTurn) {
     EXPECT_TRUE(r.OutOfGame(21, 2));
     EXPECT_EQ(LineupNumbers(9, 2), "1021");
     EXPECT_EQ(LineupNumbers(6, 2), "0615");
-    EXPECT_EQ(Log(), (std::vector<std::string>{"[SUB]Todd(RF) for Ford", "[DBL-SW]Todd bats #9",
-                                               "        Nash bats #6"}));
+    EXPECT_EQ(Log(),
+              (std::vector<std::string>{"[SUB]Todd(RF) for Ford", "[DBL-SW]Todd bats #9", "        Nash bats #6"}));
 }
 
 TEST_F(DoubleSwitchTest, RandomAdjustmentCanChangeThePair) {

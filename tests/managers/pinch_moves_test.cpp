@@ -109,7 +109,7 @@ TEST_F(PinchTest, PitchersPlaceNeedsAReliever) {
     Roster.OutOfGame(15, 1) = false;
     ConfigSettings.DaysOffRule = true;
     SimLine.RestDays(15, 1) = -1;  // the one left needs the day off
-    EXPECT_EQ(Hit(9, 20), 0);  // the computer will not call on him
+    EXPECT_EQ(Hit(9, 20), 0);      // the computer will not call on him
     EXPECT_EQ(Roster.PlayerName(9, 1), "Irwin, Lee");
     EXPECT_EQ(PlayLog.PlayLogCount, 0);
 

@@ -25,8 +25,8 @@ TEST(RotationEntryCodec, BytesFollowTheRecordLayout) {
     e.Slots[5] = -2;
     uint8_t b[RotationEntry::kBytes];
     EncodeRotationEntry(e, b);
-    const uint8_t expected[29] = {'2', '5', 'A', 'B', 'E', 'A', '.', 'D', 'A', 'T', ' ', ' ', 'S', '5',
-                                  'Y', 3,   0,   0,   0,   10,  0,   11,  0,   12,  0,   13,  0,   0xfe, 0xff};
+    const uint8_t expected[29] = {'2', '5', 'A', 'B', 'E', 'A', '.', 'D', 'A', 'T', ' ', ' ', 'S',  '5', 'Y',
+                                  3,   0,   0,   0,   10,  0,   11,  0,   12,  0,   13,  0,   0xfe, 0xff};
     EXPECT_EQ(std::memcmp(b, expected, sizeof b), 0);
     EXPECT_EQ(DecodeRotationEntry(b), e);
 
@@ -209,7 +209,7 @@ TEST_F(SpotStarterTest, SpotStartersOverAScriptedSeries) {
     // Draws per game: keep test, spot draws, visitor stamina, home stamina.
     EXPECT_EQ(VisitorStarter({0.99f, 0.5f, 0.5f}), 10);  // 5 x 30 / 100 >= any draw
     EXPECT_EQ(VisitorStarter({0.99f, 0.5f, 0.5f}), 11);
-    EXPECT_EQ(VisitorStarter({0.99f, 0.5f, 0.5f}), 12);  // exactly 1
+    EXPECT_EQ(VisitorStarter({0.99f, 0.5f, 0.5f}), 12);       // exactly 1
     EXPECT_EQ(VisitorStarter({0.5f, 0.7f, 0.5f, 0.5f}), 18);  // 0.25 < 0.5: Owen .6, Quinn .4 -> Quinn
     EXPECT_EQ(VisitorStarter({0.2f, 0.5f, 0.5f}), 14);        // 0.25 >= 0.2: Mays keeps his turn
     EXPECT_EQ(RotationTable[FindRotation("TEAM1.DAT")].SpotStarter, 'Y');
@@ -242,7 +242,7 @@ TEST_F(SpotStarterTest, NoSpotStarterWithoutGamesStartedOutsideTheRotation) {
 }
 
 TEST_F(RotationTest, StaminaOfStartersAndRelievers) {
-    LoadTeam(base, 1);  // 387 games, 123 starts: spread 0.205
+    LoadTeam(base, 1);               // 387 games, 123 starts: spread 0.205
     LoadTeam(Staff(10, 30, 15), 2);  // 2 games per start: spread 0.19
     TeamState.PitchersUsedCount[1] = 1;
     TeamState.PitchersUsedCount[2] = 1;

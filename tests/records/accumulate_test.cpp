@@ -150,8 +150,8 @@ TEST_F(AccumulateTest, RestNeedsOfStartersAndRelievers) {
         int outs;
         bool starter;
         int need;
-    } cases[] = {{0, true, 1},   {3, true, 1},   {9, true, 2},   {18, true, 3},  {27, true, 3},
-                 {36, true, 4},  {1, false, 0},  {3, false, 0},  {6, false, 1},  {9, false, 1},
+    } cases[] = {{0, true, 1},   {3, true, 1},   {9, true, 2},   {18, true, 3}, {27, true, 3},
+                 {36, true, 4},  {1, false, 0},  {3, false, 0},  {6, false, 1}, {9, false, 1},
                  {12, false, 2}, {18, false, 3}, {27, false, 4}, {0, false, 0}};
     for (const Case& c : cases) EXPECT_EQ(bb::RestNeed(c.outs, c.starter), c.need) << c.outs << " outs";
 }
@@ -329,8 +329,8 @@ TEST_F(AccumulateTest, BattersAndFielders) {
     bb::LineupNumbers(4, 2) = "04";
     Player(2, 4, "Nash, Ned", 'R');
     bb::LineupNumbers(5, 2) = "0099";  // numbers that are not players
-    SetFielding(1, 1, 1, 0);            // a batter never gets pitcher's games
-    SetFielding(3, 1, 3, 0, 1);         // a second position, the same game
+    SetFielding(1, 1, 1, 0);           // a batter never gets pitcher's games
+    SetFielding(3, 1, 3, 0, 1);        // a second position, the same game
     bb::AccumulateGameStats();
     const bb::BatterStatRecord* kemp = Batter(2, 10);
     ASSERT_NE(kemp, nullptr);

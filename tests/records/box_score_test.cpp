@@ -1,5 +1,7 @@
 // The box score work file, its dated copies and the column rules, on the
 // scripted game of postgame_fixture.h.
+#include "records/box_score.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +12,6 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "records/accumulate_stats.h"
-#include "records/box_score.h"
 #include "records/postgame_fixture.h"
 
 namespace {
@@ -84,33 +85,11 @@ TEST_F(BoxScoreTest, NamesWithAFolderAreUsedAsGivenAndLptFilesAreFiles) {
     EXPECT_TRUE(std::filesystem::exists(dir / "LPTX.TXT"));
 }
 
-// A stand-in for the print command: keeps what it was asked to print.
-class PrinterTest : public BoxScoreTest {
-protected:
-    void SetUp() override {
-        BoxScoreTest::SetUp();
-        bin = dir / "bin";
-        std::filesystem::create_directories(bin);
-        {
-            std::ofstream lp(bin / "lp");
-            lp << "#!/bin/sh\ncat \"$1\" >> " << (dir / "printed").string() << "\n";
-        }
-        std::filesystem::permissions(bin / "lp", std::filesystem::perms::owner_all);
-        oldPath = getenv("PATH") ? getenv("PATH") : "";
-        setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
-    }
-    void TearDown() override {
-        setenv("PATH", oldPath.c_str(), 1);
-        BoxScoreTest::TearDown();
-    }
-    std::filesystem::path bin;
-    std::string oldPath;
-};
-
-TEST_F(PrinterTest, PrinterNamesGoToThePrinter) {
+TEST_F(BoxScoreTest, PrinterNamesGoToThePrinter) {
+    postgame::FakePrinter printer(dir);
     ASSERT_TRUE(bb::BoxScore());
     bb::CopyBoxScore("lpt2", false);
-    const std::string printed = stattest::ReadAll(dir / "printed");
+    const std::string printed = printer.Printed();
     EXPECT_EQ(printed.rfind("07-04-2024 13:05:09  # 1---", 0), 0u) << printed.substr(0, 80);
     EXPECT_NE(printed.find("25Aces       AB R H B W K"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir / "lpt2"));

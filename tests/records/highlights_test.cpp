@@ -1,10 +1,11 @@
 // Recording highlights: the run's list, the highlights file and the game's
 // first five texts.
+#include "records/highlights.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "records/highlights.h"
 #include "records/postgame_fixture.h"
 
 namespace {

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -153,6 +154,38 @@ inline std::string HexDump(const std::string& bytes) {
     }
     return out;
 }
+
+// A stand-in for the print command on PATH while it lives: every file it is
+// asked to print is appended to `printed`. The current folder is the test's
+// folder meanwhile, where the print work file is written.
+class FakePrinter {
+public:
+    explicit FakePrinter(const std::filesystem::path& dir) : printed(dir / "printed") {
+        const auto bin = dir / "bin";
+        std::filesystem::create_directories(bin);
+        {
+            std::ofstream lp(bin / "lp");
+            lp << "#!/bin/sh\ncat \"$1\" >> '" << printed.string() << "'\n";
+        }
+        std::filesystem::permissions(bin / "lp", std::filesystem::perms::owner_all);
+        oldPath_ = getenv("PATH") ? getenv("PATH") : "";
+        setenv("PATH", (bin.string() + ":" + oldPath_).c_str(), 1);
+        oldDir_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir);
+    }
+    ~FakePrinter() {
+        setenv("PATH", oldPath_.c_str(), 1);
+        std::filesystem::current_path(oldDir_);
+    }
+    FakePrinter(const FakePrinter&) = delete;
+    FakePrinter& operator=(const FakePrinter&) = delete;
+    std::string Printed() const { return stattest::ReadAll(printed); }
+    const std::filesystem::path printed;
+
+private:
+    std::string oldPath_;
+    std::filesystem::path oldDir_;
+};
 
 class PostGameTest : public stattest::StatFolderTest {
 protected:

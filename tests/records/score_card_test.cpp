@@ -1,4 +1,6 @@
 // The score card lines built from the play log, and the score card window.
+#include "records/score_card.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 
 #include "platform/headless.h"
 #include "records/postgame_fixture.h"
-#include "records/score_card.h"
 #include "screen/console_output.h"
 
 namespace {

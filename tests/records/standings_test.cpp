@@ -1,4 +1,6 @@
 // The standings table and the standings screen on the headless console.
+#include "records/standings.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "platform/console.h"
 #include "platform/headless.h"
 #include "records/postgame_fixture.h"
-#include "records/standings.h"
 #include "screen/console_output.h"
 #include "shared/highlights.h"
 #include "shared/standings.h"

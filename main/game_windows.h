@@ -1,0 +1,63 @@
+// The windows a game opens from its key loop and manager turn whose screens
+// are built elsewhere: the options form, quitting, the strategy menus and
+// panels, the line-up screens, defensive positioning, the background choice.
+// The game loop reaches them only through these entry points, so it does not
+// depend on how they draw. Until a screen installs itself its entry point
+// does nothing and reports "no change".
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace bb {
+
+// What a confirmed quit asks of the game in progress.
+enum class QuitChoice {
+    PlayOn,     // the game goes on (perhaps marked to stop the run after it)
+    MainMenu,   // the game is abandoned; back to the main menu
+    EndProgram  // the game is abandoned and the program ends
+};
+
+struct GameWindowHooks {
+    // The in-game options form inside the "Options" box the caller drew
+    // (reads the layout and runs the dialog; its answers land in the shared records).
+    void (*GameOptionsForm)() = nullptr;
+    // "Q" during a game.
+    QuitChoice (*QuitPending)() = nullptr;
+    // The pop-up strategy menu of team 1 or 2; item in: the initial bar, out: the choice (0 none).
+    void (*StrategyMenu)(int32_t team, int32_t& item) = nullptr;
+    // The on-screen panel items inside a frame the caller drew; kind 1 offence, 2 defence.
+    void (*DrawStrategyPanel)(int32_t top, int32_t left, int32_t bottom, int32_t right, int32_t kind) = nullptr;
+    // The panel cursor of a team: direction "U" or "D"; row and column of item 0.
+    void (*MoveStrategyCursor)(int32_t team, std::string_view direction, int32_t row, int32_t col) = nullptr;
+    // The item under a team's panel cursor On ("T") or Off ("F").
+    void (*ToggleStrategyItem)(int32_t team, std::string_view state, bool showMark) = nullptr;
+    // The human line-up screen of a team; changed: a swap was made.
+    void (*LineUp)(int32_t team, int32_t& changed) = nullptr;
+    // The defensive positioning window, rowOffset rows below the origin.
+    void (*DefensivePositioning)(int32_t rowOffset, int32_t team) = nullptr;
+    // A team's roster table inside the line-up box the caller drew, scrolled
+    // by the user until Enter or Esc.
+    void (*RosterTable)(int32_t team, int32_t top, int32_t left, int32_t bottom, int32_t right) = nullptr;
+    // The background picture choice the options form asked for.
+    void (*ChooseBackground)() = nullptr;
+};
+
+// Installs the entry points (a null member keeps doing nothing).
+void SetGameWindowHooks(const GameWindowHooks& hooks);
+// The installed entry points, so that one member can be changed alone.
+const GameWindowHooks& InstalledGameWindowHooks();
+
+// The entry points as the game loop calls them.
+void OpenGameOptionsForm();
+QuitChoice AskQuitPending();
+void OpenStrategyMenu(int32_t team, int32_t& item);
+void DrawStrategyPanelItems(int32_t top, int32_t left, int32_t bottom, int32_t right, int32_t kind);
+void MoveStrategyPanelCursor(int32_t team, std::string_view direction, int32_t row, int32_t col);
+void ToggleStrategyPanelItem(int32_t team, std::string_view state, bool showMark);
+void OpenLineUp(int32_t team, int32_t& changed);
+void OpenDefensivePositioning(int32_t rowOffset, int32_t team);
+void ShowRosterTable(int32_t team, int32_t top, int32_t left, int32_t bottom, int32_t right);
+void OpenBackgroundChoice();
+
+}  // namespace bb

@@ -1,0 +1,126 @@
+#include "main/quitting.h"
+
+#include <cstdint>
+#include <string>
+
+#include "main/program_end.h"
+#include "main/setup_screens.h"
+#include "records/save_stats.h"
+#include "records/schedule_file.h"
+#include "screen/boxes.h"
+#include "screen/console_output.h"
+#include "screen/formatting.h"
+#include "shared/basic.h"
+#include "shared/config_settings.h"
+#include "shared/highlights.h"
+#include "shared/run_flow.h"
+#include "shared/run_options.h"
+#include "shared/run_setup.h"
+#include "shared/schedule_run.h"
+#include "shared/screen_layout.h"
+#include "shared/standings.h"
+#include "shared/stat_records.h"
+
+namespace bb {
+
+namespace {
+
+// The pop-up's key, upper-cased (a click gives the character under the pointer).
+int32_t AskKey(int32_t row, int32_t col, const std::string& text) {
+    int32_t key = 0;
+    PopupBox(row, col, ApostrophesToQuotes(text), ColorSet.PromptAttr, 0, key);
+    return Asc(UCase(Chr(key)));
+}
+
+}  // namespace
+
+void SaveScheduleProgress() {
+    if (!ScheduleRun.ScheduleRunning) return;
+    SaveRestartData();
+    if (IsSet(RunOptions.StatFile)) UpdateSchedStatList(" ");
+}
+
+void SaveRunStatistics() {
+    if (!IsSet(RunOptions.StatFile)) return;
+    if (SaveStatFiles()) StatFiles.StatsSaved = true;
+}
+
+void CountFinishedGame() {
+    ++ScheduleRun.GamesDoneInEntry;
+    ++ScheduleRun.GamesPlayed;
+    RunSetup.GameAwaitingCount = false;
+}
+
+QuitChoice QuitPending() {
+    const ScreenLayoutRecord& L = ScreenLayout;
+    if (ScheduleRun.ScheduleRunning) {
+        if (!L.GameScreenOn) {
+            RunFlow.QuitAfterGame = true;
+            PrintButton(L.OriginRow + 2, L.OriginCol + 33, ColorSet.PromptAttr, " Quit Pending ", 0);
+            return QuitChoice::PlayOn;
+        }
+        const int32_t key = AskKey(L.OriginRow + 18, L.OriginCol + 5,
+                                   " Hit 'Q' again to CANCEL this game NOW; any other to finish this game. ");
+        if (key == 'Q') {
+            // The game in progress is not counted: the restart data resumes at it.
+            SaveRunStatistics();
+            SaveScheduleProgress();
+            return QuitChoice::EndProgram;
+        }
+        RunFlow.QuitAfterGame = true;
+        return QuitChoice::PlayOn;
+    }
+    const int32_t key =
+        AskKey(L.OriginRow + 18, L.OriginCol + 9, " Hit 'Q' again to Quit; 'N' for Main Menu; otherwise continue ");
+    if (key != 'Q' && key != 'N') return QuitChoice::PlayOn;
+    SaveRunStatistics();
+    return key == 'N' ? QuitChoice::MainMenu : QuitChoice::EndProgram;
+}
+
+void CleanUpForMainMenu() {
+    RunSetupRecord& s = RunSetup;
+    ScheduleRunRecord& r = ScheduleRun;
+    RunOptionsRecord& o = RunOptions;
+
+    // 1. Every file of the run.
+    StatFiles.GameResultsOpen = false;
+    s.SeriesFileOpen = false;
+    s.SeriesLines.clear();
+    s.SeriesNextLine = 0;
+
+    // 2. No schedule date equals it, so the next schedule run refreshes its standings first.
+    RunFlow.LastStandingsDate = "qwertyui";
+
+    // 3.
+    r.ScheduleRunning = r.SeriesRunning = false;
+    RunFlow.QuitAfterGame = RunFlow.PauseAfterGame = RunFlow.ManualGame = false;
+    r.GamesInEntry = r.GamesDoneInEntry = r.GamesPlayed = r.GamesInRun = 0;
+    s.CommandLineGame = false;
+    s.GameAwaitingCount = false;
+
+    // 4.
+    for (std::string* t :
+         {&o.VisitorTeamFile, &o.HomeTeamFile, &o.StatFile, &o.BoxScoreFile, &o.ScoreCardFile, &o.LineScoreFile,
+          &o.ScheduleFile, &o.SeriesFile, &r.FilterTeam, &r.FilterLeague, &r.FilterDateFrom, &r.FilterDateTo,
+          &r.SchedDate, &o.EraNormalization, &o.VisitorRotationMethod, &o.HomeRotationMethod, &o.VisitorAutoLineup,
+          &o.HomeAutoLineup, &o.VisitorOrderOption, &o.HomeOrderOption, &o.VisitorAutoManage, &o.HomeAutoManage,
+          &o.VisitorSpotStarters, &o.HomeSpotStarters})
+        t->clear();
+    o.PauseGameOption = o.PauseDayOption = "N";
+    ScreenLayout.PhotoFile = ConfigSettings.FieldPhoto;
+
+    // 5.
+    ClearStandings();
+    ClearHighlights();
+    o.AutoLineupOption.Clear();
+    HumanTeamList.ManualTeamCount = 0;
+}
+
+void QuitOnSignal(int sig) {
+    if (RunSetup.GameAwaitingCount && ScheduleRun.ScheduleRunning) CountFinishedGame();
+    SaveRunStatistics();
+    SaveScheduleProgress();
+    ProgramEnd(128 + sig);
+}
+
+}  // namespace bb

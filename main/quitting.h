@@ -1,0 +1,39 @@
+// "Q" during a game, the way back to the main menu after a game or a run, and
+// what the ending signals do while a run is going on.
+#pragma once
+
+#include "main/game_windows.h"
+
+namespace bb {
+
+// Asks what a "Q" during a game means and does the saving that goes with it:
+// in a schedule run in Standings Mode the run only stops after this game; in
+// a schedule run with the game screen a second "Q" saves the statistics and
+// the restart data (EndProgram), any other key lets the game finish and stops
+// the run after it; in any other run "Q" (EndProgram) or "N" (MainMenu) saves
+// the statistics, any other key plays on. The caller abandons the game for
+// MainMenu and EndProgram.
+QuitChoice QuitPending();
+
+// Resets the run's state before every return to the main menu after a game or
+// a run: files closed, the run's counters, names and per-run tables emptied.
+// The options that are not the run's own (SpotStarters, AutoLineupAll,
+// AutoOrderAll, DHOption, AutoRunnerOption, StarBoxFile) keep their values.
+void CleanUpForMainMenu();
+
+// Writes the statistics tables of the run when a statistics file is in use.
+void SaveRunStatistics();
+
+// In a schedule run: the restart data saved and the statistics file put on
+// the schedule's list of unfinished runs.
+void SaveScheduleProgress();
+
+// The finished game counted in GamesDoneInEntry and GamesPlayed.
+void CountFinishedGame();
+
+// An ending signal during a run: what "Q" and "Q" again would do. The
+// statistics are saved (in a schedule run the restart data too, with the
+// finished game counted) and the program ends with code 128 + sig.
+[[noreturn]] void QuitOnSignal(int sig);
+
+}  // namespace bb

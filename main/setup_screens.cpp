@@ -1,0 +1,90 @@
+#include "main/setup_screens.h"
+
+#include <string>
+
+#include "main/program_end.h"
+#include "screen/boxes.h"
+#include "shared/run_setup.h"
+
+namespace bb {
+
+namespace {
+
+// The installed entry points: the one instance, owned here.
+SetUpScreenHooks gHooks;
+
+[[noreturn]] void NotAvailable(const std::string& what) {
+    std::string text = what + " is not available yet.";
+    if (RunSetup.CommandLineGame) text += "|Let the computer manage both teams (/VAM /HAM, or /N: above 1).";
+    MessageBox(text);
+    ProgramEnd(1);
+}
+
+}  // namespace
+
+void SetSetUpScreenHooks(const SetUpScreenHooks& hooks) { gHooks = hooks; }
+
+const SetUpScreenHooks& InstalledSetUpScreenHooks() { return gHooks; }
+
+int32_t ChooseStartingPitcher(int32_t team) {
+    if (!gHooks.ChoosePitcher) NotAvailable("Choosing a starting pitcher by hand");
+    return gHooks.ChoosePitcher(team);
+}
+
+int32_t ChooseRotationStarter(int32_t team) {
+    if (!gHooks.ChooseRotation) NotAvailable("Choosing a pitching rotation by hand");
+    return gHooks.ChooseRotation(team);
+}
+
+void OpenLineupAndPositioning(int32_t team) {
+    if (!gHooks.LineupAndPositioning) NotAvailable("The line-up screen of a human manager");
+    gHooks.LineupAndPositioning(team);
+}
+
+bool RunStatsRecordingDialog() {
+    if (!gHooks.StatsRecordingDialog) NotAvailable("The statistics recording dialog");
+    return gHooks.StatsRecordingDialog();
+}
+
+bool PickTwoTeams() {
+    if (!gHooks.PickTeams) NotAvailable("Picking the teams on the screen");
+    return gHooks.PickTeams();
+}
+
+void OpenSimulationOptions() {
+    if (!gHooks.SimulationOptions) NotAvailable("The Simulation Options dialog");
+    gHooks.SimulationOptions();
+}
+
+void OpenMoreSimulationOptions() {
+    if (!gHooks.MoreSimulationOptions) NotAvailable("The More Simulation Options dialog");
+    gHooks.MoreSimulationOptions();
+}
+
+void OpenManagerOptions() {
+    if (!gHooks.ManagerOptions) NotAvailable("The manager options dialog");
+    gHooks.ManagerOptions();
+}
+
+char AskPlayAgain() { return gHooks.PlayAgainPrompt ? gHooks.PlayAgainPrompt() : 'N'; }
+
+void OpenStatReportOptions() {
+    if (gHooks.StatReportOptions)
+        gHooks.StatReportOptions();
+    else
+        MessageBox("The statistics report is not available yet.");
+}
+
+void LoadRestartData() {
+    if (!gHooks.LoadRestartData) {
+        MessageBox("Schedule runs are not available yet.");
+        ProgramEnd(1);
+    }
+    gHooks.LoadRestartData();
+}
+
+void SaveRestartData() {
+    if (gHooks.SaveRestartData) gHooks.SaveRestartData();
+}
+
+}  // namespace bb

@@ -1,0 +1,71 @@
+// The screens that the set-up of a game or a run opens and that are drawn
+// elsewhere: the human pickers and line-up screens, the option dialogs, the
+// play-again prompt, the statistics report options and the restart data of a
+// schedule run. The set-up reaches them only through these entry points.
+// A screen installs itself by setting its member; until then the entry point
+// says that the screen is not available yet, and where the set-up cannot go
+// on without it the program ends with exit code 1.
+#pragma once
+
+#include <cstdint>
+
+namespace bb {
+
+struct SetUpScreenHooks {
+    // A person picks the starting pitcher of team 1 or 2: his roster slot,
+    // 0 when the picker was cancelled.
+    int32_t (*ChoosePitcher)(int32_t team) = nullptr;
+    // The rotation picker of the two-team and schedule modes: the starter, 0
+    // when cancelled.
+    int32_t (*ChooseRotation)(int32_t team) = nullptr;
+    // The human line-up screen of a team, then the question "Want to change
+    // defensive positioning? [y/N] " and, on "Y", the positioning window.
+    void (*LineupAndPositioning)(int32_t team) = nullptr;
+    // The statistics recording dialog of a game's set-up: false when it was
+    // left with F3 (back to the main menu).
+    bool (*StatsRecordingDialog)() = nullptr;
+    // The team pickers of the "M" and "T" modes: true when both teams were
+    // picked (TeamInfo.TeamFile and TeamFolder of both set), false for the
+    // main menu.
+    bool (*PickTeams)() = nullptr;
+    // "Simulation Options" of a two-team run (its answers land in the shared
+    // records), and "More Simulation Options".
+    void (*SimulationOptions)() = nullptr;
+    void (*MoreSimulationOptions)() = nullptr;
+    // The manager options dialog of a manual game.
+    void (*ManagerOptions)() = nullptr;
+    // "Play again with same teams?": 'Y', 'N', or 0 when left with F3.
+    char (*PlayAgainPrompt)() = nullptr;
+    // The statistics report options and the report.
+    void (*StatReportOptions)() = nullptr;
+    // The restart data of a schedule run: the load positions the run at its
+    // first game to play (ScheduleRun, RunSetup.SchedLineNo, the team files
+    // and options of the first pairing); the save keeps it current.
+    void (*LoadRestartData)() = nullptr;
+    void (*SaveRestartData)() = nullptr;
+};
+
+// Installs the entry points; the installed ones, to change one member.
+void SetSetUpScreenHooks(const SetUpScreenHooks& hooks);
+const SetUpScreenHooks& InstalledSetUpScreenHooks();
+
+// The entry points as the set-up calls them. Those a game cannot be set up
+// without end the program (code 1) with a message while they are missing.
+int32_t ChooseStartingPitcher(int32_t team);
+int32_t ChooseRotationStarter(int32_t team);
+void OpenLineupAndPositioning(int32_t team);
+bool RunStatsRecordingDialog();
+bool PickTwoTeams();
+void OpenSimulationOptions();
+void OpenMoreSimulationOptions();
+void OpenManagerOptions();
+// Missing: 'N' (the run ends as if the user declined).
+char AskPlayAgain();
+// Missing: a message, and the menu goes on.
+void OpenStatReportOptions();
+// Missing: a message, and the program ends (code 1).
+void LoadRestartData();
+// Missing: nothing is saved.
+void SaveRestartData();
+
+}  // namespace bb

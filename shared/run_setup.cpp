@@ -1,0 +1,8 @@
+// The one instance of the values that carry a run from game to game.
+#include "shared/run_setup.h"
+
+namespace bb {
+
+RunSetupRecord RunSetup;
+
+}  // namespace bb

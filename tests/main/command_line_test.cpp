@@ -1,0 +1,179 @@
+// The command line: options over the configuration, the "/CMD:" file, and the
+// runs it starts at once (computer-managed games, a manual game, a series)
+// or refuses.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "main/command_line.h"
+#include "main/configuration.h"
+#include "main/run_fixture.h"
+#include "platform/console.h"
+#include "platform/ending_signals.h"
+#include "shared/config_settings.h"
+#include "shared/game_state.h"
+#include "shared/run_options.h"
+#include "shared/run_setup.h"
+#include "shared/schedule_run.h"
+#include "shared/screen_layout.h"
+
+namespace {
+
+using bbtest::RunTest;
+
+class CommandLineTest : public RunTest {};
+
+// Line score blocks: line 1 of each block holds "#n"; lines 3 and 4 the teams.
+std::vector<std::string> Visitors(const std::vector<std::string>& lineScores) {
+    std::vector<std::string> v;
+    for (size_t i = 2; i < lineScores.size(); i += 4) v.push_back(lineScores[i].substr(0, 12));
+    return v;
+}
+
+TEST_F(CommandLineTest, TwoTeamsAndGamesPlayAtOnceInStandingsMode) {
+    EXPECT_EQ(Run({"/V:25NHER", "/H:25AKES", "/N:3", "/LS:LS.TXT"}), 0);
+    EXPECT_EQ(Lines("LS.TXT").size(), 12u);
+    EXPECT_FALSE(bb::ScreenLayout.GameScreenOn);
+    EXPECT_EQ(bb::GameState.PlayDelay, 0);
+    // Nothing waited before the post-game menu: no title screen, no prompt during the games.
+    ASSERT_FALSE(backend->screens.empty());
+    EXPECT_NE(backend->screens.front().find("That's the ballgame!"), std::string::npos);
+    EXPECT_FALSE(backend->Saw("S I M U L A T O R"));
+}
+
+TEST_F(CommandLineTest, CommandFileGivesItsFirstLineOnly) {
+    dir->Write("run.cmd", "/V:25NHER /H:25AKES /N:2 /LS:CMD.TXT /X\r\n/N:5 /LS:OTHER.TXT\r\n");
+    EXPECT_EQ(Run({"/CMD:RUN.CMD"}), 0);
+    EXPECT_EQ(Lines("CMD.TXT").size(), 8u);
+    EXPECT_EQ(Size("OTHER.TXT"), -1);
+    EXPECT_TRUE(backend->screens.empty());  // "/X": no menu at the end
+
+    // A "/CMD:" file that is not there: the command line alone, which names no run.
+    bbtest::ResetRunRecords();
+    UseBackend(false);
+    EXPECT_EQ(Run({"/CMD:NONE.CMD"}), 0);
+    EXPECT_TRUE(backend->Saw("S I M U L A T O R"));
+    EXPECT_EQ(bb::ScheduleRun.GamesPlayed, 0);
+}
+
+TEST_F(CommandLineTest, OptionsOverrideEveryConfigurationRead) {
+    char name[] = "baseball";
+    char del[] = "/DEL:4";
+    char* argv[] = {name, del, nullptr};
+    bb::ReadConfiguration();
+    bb::ParseCommandLine(2, argv);
+    EXPECT_EQ(bb::ConfigSettings.ManualDelay, 4);
+    bb::ConfigSettings.DataPath = "PLAY\\";
+    bb::ParseCommandLine(2, argv);
+    EXPECT_EQ(bb::RunSetup.DataPathAtStart, "PLAY\\");
+    bb::ReadConfiguration();
+    EXPECT_NE(bb::ConfigSettings.ManualDelay, 4);
+    bb::ParseCommandLine();
+    EXPECT_EQ(bb::ConfigSettings.ManualDelay, 4);
+    EXPECT_TRUE(bb::RunOptions.DelayGiven);
+}
+
+// Stops the set-up where the test has seen enough.
+struct SetUpStopped : std::runtime_error {
+    SetUpStopped() : std::runtime_error("set-up stopped by the test") {}
+};
+
+std::vector<int32_t> gPickedFor, gLineupFor;
+
+TEST_F(CommandLineTest, OneGameWithTheVisitorAutoManagedIsAManualGameForTheHome) {
+    gPickedFor.clear();
+    gLineupFor.clear();
+    bb::SetUpScreenHooks hooks;
+    hooks.ChoosePitcher = [](int32_t team) {
+        gPickedFor.push_back(team);
+        return 10;
+    };
+    hooks.LineupAndPositioning = [](int32_t team) {
+        gLineupFor.push_back(team);
+        throw SetUpStopped();
+    };
+    bb::SetSetUpScreenHooks(hooks);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"/V:25NHER", "/H:25AKES", "/N:1", "/VAM:Y"}), 1);
+    testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(bb::RunSetup.CommandLineGame);
+    EXPECT_EQ(bb::ScreenLayout.ModeLetter, "M");
+    EXPECT_TRUE(bb::TeamState.ComputerManages[1]);
+    EXPECT_FALSE(bb::TeamState.ComputerManages[2]);
+    // Without "/VP:" and "/HP:" a manual game picks both starters by hand.
+    EXPECT_EQ(gPickedFor, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(gLineupFor, (std::vector<int32_t>{2}));
+    // No question was asked: the rules take the home team's defaults.
+    EXPECT_TRUE(backend->screens.empty());
+    EXPECT_EQ(bb::RunOptions.DHOption, "Y");
+}
+
+TEST_F(CommandLineTest, ManualGameSaysItIsNotAvailableYet) {
+    EXPECT_EQ(Run({"/V:25NHER", "/H:25AKES"}), 1);
+    EXPECT_TRUE(backend->Saw("is not available yet"));
+    EXPECT_EQ(bb::ScheduleRun.GamesPlayed, 0);
+}
+
+TEST_F(CommandLineTest, WithoutATerminalTheComputerManagesEveryGame) {
+    UseBackend(true);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"/V:25NHER", "/H:25AKES", "/LS:ONE.TXT"}), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("computer manages both teams"), std::string::npos);
+    EXPECT_EQ(Lines("ONE.TXT").size(), 4u);
+}
+
+TEST_F(CommandLineTest, MissingScheduleOrSeriesFileEndsTheProgram) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"/SCH:NOSUCH", "The schedule file was not found."},
+        {"/SER:NOSUCH", "The series file was not found."},
+    };
+    for (const auto& [option, message] : cases) {
+        bbtest::ResetRunRecords();
+        UseBackend(false);
+        EXPECT_EQ(Run({option}), 1) << option;
+        EXPECT_TRUE(backend->Saw(message)) << option;
+    }
+}
+
+TEST_F(CommandLineTest, SeriesRunPlaysEveryLineWithItsTeams) {
+    UseBackend(true);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"/SER:FINALS7", "/LS:SER.TXT"}), 0);
+    testing::internal::GetCapturedStderr();
+    const std::vector<std::string> lines = Lines("SER.TXT");
+    ASSERT_EQ(lines.size(), 28u);
+    const std::string herons = "25 Herons   ", kestrels = "25 Kestrels ";
+    EXPECT_EQ(Visitors(lines),
+              (std::vector<std::string>{herons, herons, kestrels, kestrels, kestrels, herons, herons}));
+    EXPECT_NE(lines[24].find("# 7 "), std::string::npos);
+    EXPECT_EQ(bb::ScheduleRun.GamesPlayed, 0);  // cleaned up for the main menu
+}
+
+TEST_F(CommandLineTest, SeriesWithoutGamesSaysSo) {
+    UseBackend(true);
+    dir->Write("EMPTY.SER", "   \r\n\r\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"/SER:EMPTY"}), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("holds no games"), std::string::npos);
+}
+
+int gActedOn = 0;
+
+TEST_F(CommandLineTest, EndingSignalWaitsForTheNextInput) {
+    gActedOn = 0;
+    plat::SetEndingSignalAction([](int sig) { gActedOn = sig; });
+    std::raise(SIGTERM);
+    EXPECT_EQ(plat::PendingEndingSignal(), SIGTERM);
+    EXPECT_EQ(gActedOn, 0);
+    plat::InputEvent ev;
+    plat::PollEvent(ev);
+    EXPECT_EQ(gActedOn, SIGTERM);
+    EXPECT_EQ(plat::PendingEndingSignal(), 0);
+    plat::SetEndingSignalAction(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+// Between games and after them: the next game of a pairing, a series and a
+// schedule; the post-game and end-of-run menus; quitting during a game; and
+// what the way back to the main menu keeps.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "main/continuation.h"
+#include "main/game_setup.h"
+#include "main/program_end.h"
+#include "main/quitting.h"
+#include "main/run_fixture.h"
+#include "main/setup_screens.h"
+#include "platform/files.h"
+#include "records/stat_files.h"
+#include "screen/layout.h"
+#include "screen/play_catalogue.h"
+#include "shared/config_settings.h"
+#include "shared/constants.h"
+#include "shared/game_reset.h"
+#include "shared/roster.h"
+#include "shared/run_flow.h"
+#include "shared/run_options.h"
+#include "shared/run_setup.h"
+#include "shared/schedule_run.h"
+#include "shared/screen_layout.h"
+
+namespace {
+
+using bb::QuitChoice;
+using bb::RunStep;
+
+class ContinuationTest : public bbtest::RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        bb::FillBuiltInTables();
+        bb::ComputeOrigin();
+        bb::LPP();
+        bb::RunOptions.RotationMethod = "S5";
+        bb::ComputerManagesBoth();
+        restartSaves = 0;
+        bb::SetUpScreenHooks hooks;
+        hooks.SaveRestartData = [] { ++restartSaves; };
+        bb::SetSetUpScreenHooks(hooks);
+    }
+    static inline int restartSaves = 0;
+};
+
+int ProgramEndCode(RunStep (*section)()) {
+    try {
+        section();
+    } catch (const bb::ProgramEndRequest& end) {
+        return end.exitCode;
+    }
+    ADD_FAILURE() << "the program did not end";
+    return -1;
+}
+
+TEST_F(ContinuationTest, FurtherGameOfThePairingReusesTheLoadedTeams) {
+    bb::RunOptions.VisitorTeamFile = "25NHER";
+    bb::RunOptions.HomeTeamFile = "25AKES";
+    bb::ScheduleRun.GamesInEntry = 2;
+    ASSERT_EQ(bb::PrepareNextGame(), RunStep::StartGame);
+    bb::TeamInfo.TeamFile[1] = "CHANGED";  // a reload would fail on this name
+    EXPECT_EQ(bb::ContinueRun(), RunStep::StartGame);
+    EXPECT_EQ(bb::ScheduleRun.GamesPlayed, 1);
+    EXPECT_EQ(bb::ScheduleRun.GamesDoneInEntry, 1);
+    EXPECT_EQ(bb::TeamInfo.TeamFile[1], "CHANGED");
+    EXPECT_EQ(bb::ContinueRun(), RunStep::PostGameMenu);  // the pairing is done
+    EXPECT_EQ(bb::ScheduleRun.GamesPlayed, 2);
+}
+
+TEST_F(ContinuationTest, SeriesReadsItsNextLineAndEndsWhenOnlyBlanksRemain) {
+    bb::ScheduleRun.SeriesRunning = true;
+    bb::RunSetup.SeriesFileOpen = true;
+    bb::RunSetup.SeriesLines = {"/V:25NHER /H:25AKES", "   ", "/V:25AKES /H:25NHER /N:0", "/V:25AKES /H:25NHER /N:2",
+                                "", "  "};
+    bb::RunSetup.SeriesNextLine = 1;
+    bb::ScheduleRun.GamesInEntry = 1;
+    EXPECT_EQ(bb::ContinueRun(), RunStep::PrepareNextGame);
+    EXPECT_EQ(bb::RunOptions.VisitorTeamFile, "25AKES");
+    EXPECT_EQ(bb::ScheduleRun.GamesInEntry, 2);  // the line of 0 games was passed over
+    EXPECT_EQ(bb::ScheduleRun.GamesDoneInEntry, 0);
+
+    bb::ScheduleRun.GamesDoneInEntry = 1;
+    EXPECT_EQ(bb::ContinueRun(), RunStep::EndOfRunMenu);
+    EXPECT_FALSE(bb::RunSetup.SeriesFileOpen);
+    EXPECT_EQ(bb::ScheduleRun.GamesPlayed, 2);
+}
+
+// A 210-byte schedule line: the date, and each game's teams at slot k.
+std::string SchedLine(const std::string& date, int slot, const std::string& visitor, const std::string& home,
+                      bool deleted = false) {
+    std::string l(210, ' ');
+    if (deleted) l[0] = 'D';
+    l.replace(2, 8, date);
+    const size_t base = static_cast<size_t>(10 + 28 * (slot - 1));
+    l.replace(base, 8, (visitor + "        ").substr(0, 8));
+    l.replace(base + 8, 8, (home + "        ").substr(0, 8));
+    return l;
+}
+
+TEST_F(ContinuationTest, ScheduleSkipsDeletedLinesAndEndsAtTheFileEnd) {
+    std::string header = "D " + std::string(8, '\0');
+    header.resize(210, ' ');
+    const std::string first = SchedLine("04/01/25", 1, "25NHER", "25AKES");
+    ASSERT_TRUE(plat::ReplaceFile("TEST.SCH", header + first + SchedLine("04/02/25", 1, "25NCOM", "25ADRO", true) +
+                                                  SchedLine("04/03/25", 2, "25NFOX", "25ABEA")));
+    bb::RunOptions.ScheduleFile = "TEST.SCH";
+    bb::ScheduleRunRecord& r = bb::ScheduleRun;
+    r.ScheduleRunning = true;
+    r.SchedLine = first;
+    r.SchedDate = "04/01/25";
+    r.SchedGameSlot = 1;
+    r.SchedGamesPerLine = 7;
+    r.GamesInEntry = 1;
+    bb::RunSetup.SchedLineNo = 2;
+
+    EXPECT_EQ(bb::ContinueRun(), RunStep::PrepareNextGame);
+    EXPECT_EQ(bb::RunOptions.VisitorTeamFile, "25NFOX");
+    EXPECT_EQ(bb::RunOptions.HomeTeamFile, "25ABEA");
+    EXPECT_EQ(r.SchedDate, "04/03/25");
+    EXPECT_EQ(r.SchedGameSlot, 2);
+    EXPECT_EQ(restartSaves, 0);  // only while a person manages some team
+
+    EXPECT_EQ(bb::ContinueRun(), RunStep::EndOfRunMenu);
+    EXPECT_EQ(restartSaves, 1);  // the save at the end removes the restart files
+    EXPECT_EQ(r.GamesPlayed, 2);
+}
+
+int gPlayAgainAsked = 0;
+
+TEST_F(ContinuationTest, LeavingTheEndOfATwoTeamRunKeepsItsStatistics) {
+    gPlayAgainAsked = 0;
+    bb::SetUpScreenHooks hooks;
+    hooks.PlayAgainPrompt = [] { return ++gPlayAgainAsked == 1 ? '\0' : 'N'; };  // F3 first, then "N"
+    bb::SetSetUpScreenHooks(hooks);
+    bb::RunOptions.StatFile = "T2";
+    ASSERT_TRUE(bb::OpenStatFiles());
+    bb::ScheduleRun.GamesInEntry = bb::ScheduleRun.GamesDoneInEntry = 3;
+    ASSERT_EQ(Size("T2.STB"), -1);
+
+    backend->PushKeys("\r ");
+    EXPECT_EQ(bb::PostGameMenu(), RunStep::MainMenu);
+    EXPECT_EQ(gPlayAgainAsked, 2);
+    EXPECT_GE(Size("T2.STB"), 0);
+    EXPECT_TRUE(backend->Saw("That's the ballgame!"));
+    EXPECT_EQ(bb::RunOptions.StatFile, "");
+}
+
+TEST_F(ContinuationTest, QuitFromThePostGameMenuAsksForTheMainMenu) {
+    bb::RunFlow.QuitAfterGame = true;
+    bb::ScheduleRun.ScheduleRunning = true;
+    bb::RunSetup.GameAwaitingCount = true;
+    backend->PushKeys("qy");
+    EXPECT_EQ(bb::PostGameMenu(), RunStep::MainMenu);
+    EXPECT_TRUE(backend->Saw("Return to Main Menu? [y/N]"));
+    EXPECT_EQ(restartSaves, 1);
+    EXPECT_FALSE(bb::ScheduleRun.ScheduleRunning);
+}
+
+TEST_F(ContinuationTest, FinishedRunWithExitWhenDoneSavesAndEndsWithoutAMenu) {
+    bb::RunOptions.StatFile = "T4";
+    bb::RunOptions.ExitWhenDone = "Y";
+    ASSERT_TRUE(bb::OpenStatFiles());
+    bb::ScreenLayout.GameScreenOn = false;
+    EXPECT_EQ(ProgramEndCode(bb::EndOfRunMenu), 0);
+    EXPECT_GE(Size("T4.STB"), 0);
+    EXPECT_TRUE(backend->screens.empty());
+}
+
+TEST_F(ContinuationTest, QuitPendingByKindOfRun) {
+    struct Case {
+        bool schedule, gameScreen;
+        std::string key;
+        QuitChoice choice;
+        bool stopsAfterGame;
+        int restartSaves;
+    };
+    const Case cases[] = {
+        {true, false, "", QuitChoice::PlayOn, true, 0},       {true, true, "q", QuitChoice::EndProgram, false, 1},
+        {true, true, "x", QuitChoice::PlayOn, true, 0},       {false, true, "n", QuitChoice::MainMenu, false, 0},
+        {false, false, "Q", QuitChoice::EndProgram, false, 0}, {false, true, "z", QuitChoice::PlayOn, false, 0},
+    };
+    for (const Case& c : cases) {
+        restartSaves = 0;
+        bb::RunFlow = {};
+        bb::ScheduleRun.ScheduleRunning = c.schedule;
+        bb::ScreenLayout.GameScreenOn = c.gameScreen;
+        UseBackend(false).PushKeys(c.key);
+        EXPECT_EQ(bb::QuitPending(), c.choice) << c.schedule << c.gameScreen << c.key;
+        EXPECT_EQ(bb::RunFlow.QuitAfterGame, c.stopsAfterGame) << c.key;
+        EXPECT_EQ(restartSaves, c.restartSaves) << c.key;
+        EXPECT_EQ(backend->Pending(), 0u);
+        if (c.schedule && !c.gameScreen) {
+            // In Standings Mode the mark is all there is: no question.
+            EXPECT_TRUE(backend->screens.empty());
+            EXPECT_NE(plat::Con().RowText(bb::ScreenLayout.OriginRow + 2).find(" Quit Pending "), std::string::npos);
+        }
+    }
+    EXPECT_TRUE(backend->Saw("Hit \"Q\" again to Quit; \"N\" for Main Menu; otherwise continue"));
+}
+
+TEST_F(ContinuationTest, MainMenuForgetsTheRunButKeepsTheGeneralOptions) {
+    bb::RunOptionsRecord& o = bb::RunOptions;
+    o.BoxScoreFile = "BOX.TXT";
+    o.LineScoreFile = "LS.TXT";
+    o.ScoreCardFile = "SC.TXT";
+    o.StatFile = "T5";
+    o.VisitorTeamFile = "25NHER";
+    o.PauseGameOption = "Y";
+    o.AutoLineupOption[1] = true;
+    o.SpotStarters = "Y";
+    o.AutoLineupAll = "Y";
+    o.AutoOrderAll = "F";
+    o.DHOption = "A";
+    o.AutoRunnerOption = "N";
+    bb::ConfigSettings.StarBoxFile = "STARS.TXT";
+    bb::ScheduleRun.FilterTeam = "25NHER";
+    bb::ScheduleRun.GamesPlayed = 7;
+    bb::RunSetup.CommandLineGame = true;
+
+    bb::CleanUpForMainMenu();
+    for (const std::string* gone : {&o.BoxScoreFile, &o.LineScoreFile, &o.ScoreCardFile, &o.StatFile,
+                                    &o.VisitorTeamFile, &bb::ScheduleRun.FilterTeam})
+        EXPECT_EQ(*gone, "");
+    EXPECT_EQ(o.PauseGameOption, "N");
+    EXPECT_FALSE(o.AutoLineupOption[1]);
+    EXPECT_EQ(bb::ScheduleRun.GamesPlayed, 0);
+    EXPECT_FALSE(bb::RunSetup.CommandLineGame);
+    EXPECT_EQ(o.SpotStarters, "Y");
+    EXPECT_EQ(o.AutoLineupAll, "Y");
+    EXPECT_EQ(o.AutoOrderAll, "F");
+    EXPECT_EQ(o.DHOption, "A");
+    EXPECT_EQ(o.AutoRunnerOption, "N");
+    EXPECT_EQ(bb::ConfigSettings.StarBoxFile, "STARS.TXT");
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// Preparing a pairing and starting a game: team files that do not load, the
+// human-managed teams' screens, the one-shot starting pitchers of a manual
+// game, and what every game start puts in the play log.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "main/game_setup.h"
+#include "main/program_end.h"
+#include "main/run_fixture.h"
+#include "main/setup_screens.h"
+#include "platform/files.h"
+#include "records/human_teams.h"
+#include "records/stat_files.h"
+#include "screen/layout.h"
+#include "screen/play_catalogue.h"
+#include "shared/basic.h"
+#include "shared/constants.h"
+#include "shared/game_counters.h"
+#include "shared/game_reset.h"
+#include "shared/roster.h"
+#include "shared/run_flow.h"
+#include "shared/run_options.h"
+#include "shared/run_setup.h"
+#include "shared/schedule_run.h"
+#include "shared/screen_layout.h"
+
+namespace {
+
+using bb::RunStep;
+
+class GameSetupTest : public bbtest::RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        bb::FillBuiltInTables();
+        bb::ComputeOrigin();
+        bb::LPP();
+        bb::RunOptions.VisitorTeamFile = "25NHER";
+        bb::RunOptions.HomeTeamFile = "25AKES";
+        bb::RunOptions.RotationMethod = "S5";
+        bb::ComputerManagesBoth();
+    }
+};
+
+int ProgramEndCode(RunStep (*section)()) {
+    try {
+        section();
+    } catch (const bb::ProgramEndRequest& end) {
+        return end.exitCode;
+    }
+    ADD_FAILURE() << "the program did not end";
+    return -1;
+}
+
+TEST_F(GameSetupTest, TeamThatDoesNotLoadEndsTheRunWithItsStatisticsSaved) {
+    bb::RunOptions.HomeTeamFile = "NOSUCH";
+    bb::RunOptions.StatFile = "T1";
+    ASSERT_TRUE(bb::OpenStatFiles());
+    backend->PushKeys(" y");  // the loader's message, then the question
+    EXPECT_EQ(bb::PrepareNextGame(), RunStep::MainMenu);
+    EXPECT_TRUE(backend->Saw("Return to Main Menu? [y/N]"));
+    EXPECT_GE(Size("T1.STB"), 0);
+    EXPECT_EQ(bb::RunOptions.VisitorTeamFile, "");  // the run was reset for the main menu
+
+    // Any other answer ends the program, as after an error.
+    bbtest::ResetRunRecords();
+    bb::RunOptions.VisitorTeamFile = "NOSUCH";
+    bb::RunOptions.HomeTeamFile = "25AKES";
+    EXPECT_EQ(ProgramEndCode(bb::PrepareNextGame), 1);
+}
+
+std::vector<int32_t> gLineups;
+
+TEST_F(GameSetupTest, HumanTeamsGetTheManualManageScreens) {
+    struct Case {
+        std::vector<std::string> humans;
+        std::vector<int32_t> screens;
+        bool opponentAsked;
+    };
+    const Case cases[] = {{{"25AKES"}, {2}, true}, {{"25NHER", "25AKES"}, {1, 2}, false}};
+    for (const Case& c : cases) {
+        gLineups.clear();
+        bb::SetUpScreenHooks hooks;
+        hooks.LineupAndPositioning = [](int32_t team) { gLineups.push_back(team); };
+        bb::SetSetUpScreenHooks(hooks);
+        bb::ClearHumanTeamList();
+        for (const std::string& t : c.humans) bb::AddTeamToList(t);
+        UseBackend(false).PushKeys("nnn");
+
+        EXPECT_EQ(bb::PrepareNextGame(), RunStep::StartGame);
+        EXPECT_EQ(gLineups, c.screens);
+        EXPECT_TRUE(backend->Saw("Manual Manage Options"));
+        EXPECT_TRUE(backend->Saw("Scheduled to start for YOUR 25 Kestrels:"));
+        EXPECT_TRUE(backend->Saw("W  L   ERA"));
+        EXPECT_EQ(backend->Saw("Want to access your opponent's lineup?"), c.opponentAsked);
+        EXPECT_FALSE(backend->Saw("Manually-Managed"));  // not before the run's first game
+        EXPECT_TRUE(bb::RunFlow.ManualGame);
+        EXPECT_TRUE(bb::ScreenLayout.GameScreenOn);
+    }
+}
+
+TEST_F(GameSetupTest, QuitBeforeALaterManualGameSavesAndEnds) {
+    bb::AddTeamToList("25NHER");
+    bb::ScheduleRun.GamesPlayed = 3;
+    bb::RunOptions.StatFile = "T3";
+    ASSERT_TRUE(bb::OpenStatFiles());
+    backend->PushKeys("q");
+    EXPECT_EQ(ProgramEndCode(bb::PrepareNextGame), 0);
+    EXPECT_TRUE(backend->Saw("The next game is \"Manually-Managed\"."));
+    EXPECT_GE(Size("T3.STB"), 0);
+}
+
+int32_t gPicks = 0;
+
+TEST_F(GameSetupTest, OneShotPitcherOfAManualGameSkipsThePicker) {
+    gPicks = 0;
+    bb::SetUpScreenHooks hooks;
+    hooks.ChoosePitcher = [](int32_t) {
+        ++gPicks;
+        return 11;
+    };
+    bb::SetSetUpScreenHooks(hooks);
+    bb::ScreenLayout.ModeLetter = "M";
+    bb::RunSetup.CommandLineGame = true;
+    bb::TeamInfo.TeamFile[1] = "25NHER";
+    bb::TeamInfo.TeamFile[2] = "25AKES";
+    bb::RunOptions.VisitorRotationMethod = "3";
+    bb::RunOptions.HomeRotationMethod = "40";  // no such pitcher: the picker decides
+
+    EXPECT_EQ(bb::SetUpGame(), RunStep::StartGame);
+    EXPECT_EQ(bb::TeamState.TeamCurrentPitcher[1], 12);
+    EXPECT_EQ(bb::TeamState.PitchersUsed(1, 1), 12);
+    EXPECT_EQ(bb::TeamState.TeamCurrentPitcher[2], 11);
+    EXPECT_EQ(gPicks, 1);
+    EXPECT_TRUE(backend->screens.empty());  // a command-line game asks nothing
+}
+
+TEST_F(GameSetupTest, EveryGameStartsWithTheLineupsInThePlayLog) {
+    ASSERT_EQ(bb::PrepareNextGame(), RunStep::StartGame);
+    bb::ScreenLayout.GameScreenOn = false;
+    EXPECT_EQ(bb::StartGame(), RunStep::ContinueRun);
+    EXPECT_TRUE(bb::RunSetup.GameAwaitingCount);
+
+    const bb::PlayLogRecord& log = bb::PlayLog;
+    ASSERT_GT(log.PlayLogCount, 20);
+    EXPECT_EQ(log[1].Code, 'X');
+    EXPECT_EQ(log[1].Text.str().substr(0, 18), "~Lineup: 25 Herons");
+    EXPECT_EQ(log[11].Text.str().substr(0, 20), "~Lineup: 25 Kestrels");
+    for (int32_t k = 2; k <= 10; ++k) {
+        EXPECT_EQ(log[k].Team, 1);
+        EXPECT_EQ(log[k].Code, '0');
+        EXPECT_EQ(log[k].Runs.str(), "  ");
+    }
+    // The starters' positions, the pitcher batting (no designated hitter asked for).
+    std::string positions;
+    for (int32_t k = 12; k <= 20; ++k) positions += " " + bb::RTrim(log[k].Text.str());
+    for (const char* p : {" P", " C", " 1B", " 2B", " 3B", " SS", " LF", " CF", " RF"})
+        EXPECT_NE(positions.find(p), std::string::npos) << p << " in" << positions;
+}
+
+}  // namespace

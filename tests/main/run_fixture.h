@@ -1,0 +1,83 @@
+// Runs of the whole program in-process on a copy of the shipped home folder:
+// fresh run records, no installed screens, and helpers that start the program
+// with a command line and read what it wrote.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main/game_setup.h"
+#include "main/main_fixture.h"
+#include "main/setup_screens.h"
+#include "main/startup.h"
+#include "platform/ending_signals.h"
+#include "platform/files.h"
+#include "records/stat_files.h"
+#include "shared/game_state.h"
+#include "shared/highlights.h"
+#include "shared/play_by_play.h"
+#include "shared/rotation.h"
+#include "shared/run_flow.h"
+#include "shared/run_options.h"
+#include "shared/run_setup.h"
+#include "shared/schedule_run.h"
+#include "shared/standings.h"
+
+namespace bbtest {
+
+inline void ResetRunRecords() {
+    bb::RunOptions = {};
+    bb::ScheduleRun = {};
+    bb::RunFlow = {};
+    bb::RunSetup = {};
+    bb::HumanTeamList = {};
+    bb::TeamState = {};
+    bb::GameState = {};
+    bb::ClearStatTables();
+    bb::ClearStandings();
+    bb::ClearHighlights();
+    bb::ClearRotationTable();
+    bb::SetSetUpScreenHooks({});
+    plat::SetEndingSignalAction(nullptr);
+}
+
+class RunTest : public MainTest {
+protected:
+    void SetUp() override {
+        MainTest::SetUp();
+        ResetRunRecords();
+        dir = std::make_unique<ScratchDir>();
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(BASEBALL_SOURCE_DIR) + "/data"))
+            std::filesystem::copy(entry.path(), dir->path() / entry.path().filename());
+    }
+    void TearDown() override {
+        ResetRunRecords();
+        dir.reset();
+        MainTest::TearDown();
+    }
+
+    // The program with this command line; its exit code.
+    int Run(const std::vector<std::string>& args) {
+        std::vector<std::string> words = {"baseball"};
+        words.insert(words.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        return bb::ProgramMain(static_cast<int>(words.size()), argv.data());
+    }
+
+    std::vector<std::string> Lines(const std::string& name) const {
+        std::vector<std::string> lines;
+        plat::ReadTextLines((dir->path() / name).string(), lines);
+        return lines;
+    }
+    int64_t Size(const std::string& name) const { return plat::FileLength((dir->path() / name).string()); }
+
+    std::unique_ptr<ScratchDir> dir;
+};
+
+}  // namespace bbtest
