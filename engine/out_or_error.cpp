@@ -227,6 +227,12 @@ void BallInTheAir(float share) {
         text += " (Foul)";
         LogPlay(g.it, g.Ref, " ", text);
         VoidPlateAppearance();
+        // The error stays charged, but the play it belonged to is taken back:
+        // the same batter's next ball must not be played as a misplay.
+        p.ErrorAdvance = false;
+        p.ReachedOnError = false;
+        p.InfieldHit = false;
+        p.ErrorCommitted = false;
         return;
     }
     const bool sound = ConfigSettings.SoundOn;

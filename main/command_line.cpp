@@ -55,12 +55,19 @@ namespace {
     EndOrMainMenu();
 }
 
-void InstallRunHooks() {
+void InstallQuitPending() {
     GameWindowHooks hooks = InstalledGameWindowHooks();
     hooks.QuitPending = QuitPending;
     SetGameWindowHooks(hooks);
-    plat::SetEndingSignalAction(QuitOnSignal);
 }
+
+// From here to the end of the program an ending signal saves the run first.
+struct RunSignalScope {
+    RunSignalScope() { plat::SetEndingSignalAction(QuitOnSignal); }
+    ~RunSignalScope() { plat::SetEndingSignalAction(nullptr); }
+    RunSignalScope(const RunSignalScope&) = delete;
+    RunSignalScope& operator=(const RunSignalScope&) = delete;
+};
 
 void StartSchedule() {
     ScheduleRunRecord& r = ScheduleRun;
@@ -154,7 +161,8 @@ void ParseCommandLine() {
 }
 
 void AutoStart() {
-    InstallRunHooks();
+    InstallQuitPending();
+    const RunSignalScope signals;
     ScheduleRunRecord& r = ScheduleRun;
     r.GamesInRun = 0;
     if (r.ScheduleRunning) StartSchedule();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/process.h"
 #include "records/accumulate_stats.h"
 #include "records/box_score.h"
 #include "records/highlights.h"
@@ -111,7 +112,7 @@ void WriteOutputs() {
         int32_t count = 0;
         BuildScoreCardNotes(lines, count);
         const std::string& name = RunOptions.ScoreCardFile;
-        PrintList(lines, count, IsPrinterName(name) ? name : OutputFilePath(name), true);
+        PrintList(lines, count, plat::IsPrinterName(name) ? name : OutputFilePath(name), true);
     }
 }
 

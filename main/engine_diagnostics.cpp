@@ -83,10 +83,14 @@ std::vector<TallyLine> TallyLines() {
     }
     Put(out, 12, 2, "Tot:" + RightJustify(Count(errors), 4) + RightJustify(Count(chances), 9));
 
-    const std::pair<const char*, int32_t> runs[] = {
-        {"SB:", d.DiagStolenBases},  {"CS:", d.DiagCaughtStealing},      {"Catcher Throw. Errs:", d.DiagCatcherThrowErrors},
-        {"DP:", d.DiagDoublePlays},  {"WP:", t.DiagWildPitches},         {"PB:", t.DiagPassedBalls},
-        {"PRun:", d.DiagPinchRunners}, {"Dbl-Sw:", d.DiagDoubleSwitches}};
+    const std::pair<const char*, int32_t> runs[] = {{"SB:", d.DiagStolenBases},
+                                                    {"CS:", d.DiagCaughtStealing},
+                                                    {"Catcher Throw. Errs:", d.DiagCatcherThrowErrors},
+                                                    {"DP:", d.DiagDoublePlays},
+                                                    {"WP:", t.DiagWildPitches},
+                                                    {"PB:", t.DiagPassedBalls},
+                                                    {"PRun:", d.DiagPinchRunners},
+                                                    {"Dbl-Sw:", d.DiagDoubleSwitches}};
     row = 16;
     for (const auto& [label, n] : runs) Put(out, row++, 2, label + Count(n));
 
@@ -107,7 +111,9 @@ std::vector<TallyLine> TallyLines() {
     Put(out, 21, 30, "Tot shutouts:" + Count(t.DiagShutouts));
     Put(out, 22, 30, "Pit-p-Game(DAT):" + Quotient(d.DiagStaffRatioSum, d.DiagStaffRatioCount));
 
-    Put(out, 15, 65, "Start. Pit. Removal");
+    const std::string removal = "Start. Pit. Removal";
+    const int32_t narrowCol = ScreenLayout.ConsoleCols - static_cast<int32_t>(removal.size()) + 1;
+    Put(out, 15, narrowCol < 65 ? narrowCol : 65, removal);
     static constexpr const char* kReasons[] = {"Bombed early",   "Bombed (7+)",       "Bombed other", "Pitch Count",
                                                "C.G. Reduction", "PH - Gen Reliever", "PH - Closer",  "PH (All)"};
     for (int32_t i = 1; i <= 8; ++i) {
@@ -150,6 +156,34 @@ constexpr int32_t kLowerBlockRow = 25;
 
 void ClearScreen() { plat::Con().Clear(static_cast<uint8_t>(ColorSet.NormalAttr)); }
 
+bool FitsWidth(const TallyLine& l) {
+    return l.col + static_cast<int32_t>(l.text.size()) - 1 <= ScreenLayout.ConsoleCols;
+}
+
+// The two screens of a console too small for the whole layout: the lower
+// block moves up to the second screen, and lines too wide for the console
+// follow it there from column 1.
+void SplitScreens(const std::vector<TallyLine>& lines, std::vector<TallyLine>& first, std::vector<TallyLine>& second) {
+    const bool shortConsole = ScreenLayout.ConsoleRows < kLastTallyRow;
+    const int32_t shift = kLowerBlockRow - 2;
+    int32_t nextRow = shortConsole ? kLastTallyRow - shift + 2 : 2;
+    for (const TallyLine& l : lines) {
+        if (!FitsWidth(l))
+            second.push_back(TallyLine{nextRow++, 1, l.text});
+        else if (shortConsole && l.row >= kLowerBlockRow)
+            second.push_back(TallyLine{l.row - shift, l.col, l.text});
+        else
+            first.push_back(l);
+    }
+}
+
+void ShowTallyScreen(const std::vector<TallyLine>& lines) {
+    ClearScreen();
+    for (const TallyLine& l : lines)
+        PrintAt(l.row, l.col, Left(l.text, ScreenLayout.ConsoleCols - l.col + 1), ColorSet.NormalAttr);
+    WaitKey();
+}
+
 }  // namespace
 
 int32_t PitchCountPercent(int32_t team) {
@@ -174,20 +208,10 @@ void ShowPitcherPitchCount(int32_t team) {
 }
 
 void PrintEngineTallies() {
-    const std::vector<TallyLine> lines = TallyLines();
-    const bool twoScreens = ScreenLayout.ConsoleRows < kLastTallyRow;
-    const int32_t attr = ColorSet.NormalAttr;
-    ClearScreen();
-    for (const TallyLine& l : lines)
-        if (!twoScreens || l.row < kLowerBlockRow) PrintAt(l.row, l.col, l.text, attr);
-    WaitKey();
-    if (twoScreens) {
-        ClearScreen();
-        const int32_t shift = kLowerBlockRow - 2;
-        for (const TallyLine& l : lines)
-            if (l.row >= kLowerBlockRow) PrintAt(l.row - shift, l.col, l.text, attr);
-        WaitKey();
-    }
+    std::vector<TallyLine> first, second;
+    SplitScreens(TallyLines(), first, second);
+    ShowTallyScreen(first);
+    if (!second.empty()) ShowTallyScreen(second);
     ClearScreen();
 }
 

@@ -19,9 +19,9 @@ void ShowPitchCountLine();
 // "Current pitcher's pitch-count: c  (p%)" in a pop-up that waits for a key.
 void ShowPitcherPitchCount(int32_t team);
 
-// The tally screen; waits for a key and clears the screen afterwards. A
-// console of fewer than 35 rows shows the rows that do not fit on a second
-// screen after the first key.
+// The tally screen; waits for a key and clears the screen afterwards. On a
+// console too small for it, what does not fit (the rows from 25 on, lines
+// too wide) follows on a second screen after the first key.
 void PrintEngineTallies();
 
 }  // namespace bb

@@ -5,6 +5,8 @@
 #include "main/manager_key_loop.h"
 #include "main/manager_turn.h"
 #include "main/pitch_events.h"
+#include "platform/console.h"
+#include "shared/game_reset.h"
 #include "shared/game_state.h"
 
 namespace bb {
@@ -27,6 +29,8 @@ GameStep RunGameStep(GameStep step) {
 }
 
 void BeginInnings() {
+    // Nobody can answer a human manager's keys in a run without a terminal.
+    if (plat::NonInteractiveRun()) ComputerManagesBoth();
     TeamState.BattingOrderPointer.Clear();
     GameState.Inning = 1;
     GameLoop.AnthemPlayed = false;

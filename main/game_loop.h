@@ -19,9 +19,9 @@ enum class GameStep {
     AfterPitch,      // the play log, the screen, the pause
     AfterPlay,       // walk-off, three outs, or the next batter
     // Where a game stops; RunGameStep hands these back unchanged.
-    GameOver,        // EndOfGame follows
-    QuitToMenu,      // abandoned; back to the main menu
-    QuitProgram,     // abandoned; the program ends
+    GameOver,     // EndOfGame follows
+    QuitToMenu,   // abandoned; back to the main menu
+    QuitProgram,  // abandoned; the program ends
 };
 
 // A step at which the game has stopped.
@@ -34,7 +34,8 @@ GameStep RunGameStep(GameStep step);
 
 // The start of every game's play: the batting-order pointers cleared,
 // Inning 1, the anthem not yet played, the scoreboard's columns not yet
-// cleared. The teams, line-ups and starting pitchers are set already.
+// cleared; in a run without a terminal the computer manages both teams. The
+// teams, line-ups and starting pitchers are set already.
 void BeginInnings();
 
 struct GameResult {

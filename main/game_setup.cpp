@@ -285,10 +285,14 @@ void DrawFieldDots() {
 // Each starter's position in the play log, and every fielder marked as
 // having played his position (no error yet).
 void LogStartingLineups() {
-    // The visitor bats first; the line-up entries carry no runs. (The line-up
-    // work before the game leaves the team at bat past team 2.)
-    GameState.it = 1;
-    GameState.id = 2;
+    // The entries stand before the first pitch: the visitor at bat, the bases
+    // empty and no runs, whatever the previous game of the run left behind
+    // (and the line-up work leaves the team at bat past team 2).
+    GameStateRecord& g = GameState;
+    g.it = 1;
+    g.id = 2;
+    g.RunnerOnFirst = g.RunnerOnSecond = g.RunnerOnThird = 0;
+    PlayState.RunsBeforePlay = 0;
     for (int32_t team = 1; team <= 2; ++team) {
         LogPlay(0, 0, "X", "~Lineup: " + TeamInfo.TeamName[team]);
         for (int32_t slot = 1; slot <= LineupSlots; ++slot) {

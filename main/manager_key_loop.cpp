@@ -25,6 +25,7 @@
 #include "shared/basic.h"
 #include "shared/config_settings.h"
 #include "shared/constants.h"
+#include "shared/game_reset.h"
 #include "shared/game_state.h"
 #include "shared/roster.h"
 #include "shared/run_options.h"
@@ -286,7 +287,8 @@ GameStep HumanKey(KeyLoopState& st) {
             key = static_cast<uint8_t>(UChar(static_cast<char>(ch)));
         } else if (row >= L.ConsoleRows - 12 && row <= L.ConsoleRows - 2) {
             const int32_t slot = row - (L.ConsoleRows - 12);
-            const int32_t team = col >= 2 && col <= 18 ? 1 : (col >= L.ConsoleCols - 17 && col <= L.ConsoleCols - 1 ? 2 : 0);
+            const int32_t team =
+                col >= 2 && col <= 18 ? 1 : (col >= L.ConsoleCols - 17 && col <= L.ConsoleCols - 1 ? 2 : 0);
             if (team != 0 && slot >= 1 && slot <= LineupSlots) ShowPlayerCard(st, slot, team);
             return GameStep::KeyLoop;
         } else {
@@ -423,14 +425,15 @@ std::vector<std::string> PlayerCardLines(int32_t slot, int32_t team) {
                     Figure(b.RBI, 5) + Figure(b.Walks, 5) + Figure(b.Strikeouts, 5) + Figure(b.StolenBases, 6) +
                     Figure(b.CaughtStealing, 4));
     lines.push_back("   TB   SH   SF   HB GIDP    OB   SLG  HR%   OPS  TAvg RC/27");
-    lines.push_back(Figure(tb, 5) + Figure(b.SacrificeHits, 5) + Figure(b.SacrificeFlies, 5) +
-                    Figure(b.HitByPitch, 5) + Figure(b.GIDP, 5) + Rate(onBase, "#.###", 6) +
-                    Rate(slugging, "#.###", 6) + Rate(100.0f * Ratio(b.HomeRuns, b.AtBats), "#0.#", 5) +
-                    Rate(onBase + slugging, "#.###", 6) + Rate(totalAverage, "#.###", 6) + Rate(rc27, "##.##", 6));
+    lines.push_back(Figure(tb, 5) + Figure(b.SacrificeHits, 5) + Figure(b.SacrificeFlies, 5) + Figure(b.HitByPitch, 5) +
+                    Figure(b.GIDP, 5) + Rate(onBase, "#.###", 6) + Rate(slugging, "#.###", 6) +
+                    Rate(100.0f * Ratio(b.HomeRuns, b.AtBats), "#0.#", 5) + Rate(onBase + slugging, "#.###", 6) +
+                    Rate(totalAverage, "#.###", 6) + Rate(rc27, "##.##", 6));
     return lines;
 }
 
 GameStep ManagerKeyLoop() {
+    if (plat::NonInteractiveRun()) ComputerManagesBoth();
     StrategyFlags.ViewHomeLineupCalled = false;
     StrategyFlags.ViewVisitorLineupCalled = false;
     return BothComputer() ? AllComputerLoop() : HumanKeyLoop();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/game_counters.h"
 #include "engine/pitcher_endurance.h"
 #include "engine/play_log.h"
 #include "engine/roster.h"
@@ -31,7 +32,6 @@
 #include "screen/scoreboard.h"
 #include "screen/screen_stack.h"
 #include "screen/text_viewer.h"
-#include "engine/game_counters.h"
 #include "shared/basic.h"
 #include "shared/config_settings.h"
 #include "shared/constants.h"

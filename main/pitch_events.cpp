@@ -210,10 +210,9 @@ float HitAndRunStrikeoutChance() {
     const GameStateRecord& g = GameState;
     const RosterRecord& r = Roster;
     const double batterFaced = r.SeasonAtBats(g.BattingSlot, g.it) + 1.09 * r.SeasonWalks(g.BattingSlot, g.it);
-    const double pitcherFaced = BattersFaced(static_cast<float>(r.SeasonAtBats(g.ip, g.id)),
-                                             static_cast<float>(r.SeasonHits(g.ip, g.id)),
-                                             static_cast<float>(r.SeasonWalks(g.ip, g.id)),
-                                             static_cast<float>(r.SeasonStrikeouts(g.ip, g.id)));
+    const double pitcherFaced =
+        BattersFaced(static_cast<float>(r.SeasonAtBats(g.ip, g.id)), static_cast<float>(r.SeasonHits(g.ip, g.id)),
+                     static_cast<float>(r.SeasonWalks(g.ip, g.id)), static_cast<float>(r.SeasonStrikeouts(g.ip, g.id)));
     const double league = LeagueAverages.LeagueStrikeoutRate[g.id];
     if (batterFaced <= 0 || pitcherFaced <= 0 || league <= 0 || league >= 1) return 0.0f;
     const double b = r.SeasonStrikeouts(g.BattingSlot, g.it) / batterFaced;
@@ -227,10 +226,9 @@ float HitAndRunStrikeoutChance() {
 float WildPitchChance() {
     const GameStateRecord& g = GameState;
     const RosterRecord& r = Roster;
-    const double faced = BattersFaced(static_cast<float>(r.SeasonAtBats(g.ip, g.id)),
-                                      static_cast<float>(r.SeasonHits(g.ip, g.id)),
-                                      static_cast<float>(r.SeasonWalks(g.ip, g.id)),
-                                      static_cast<float>(r.SeasonStrikeouts(g.ip, g.id)));
+    const double faced =
+        BattersFaced(static_cast<float>(r.SeasonAtBats(g.ip, g.id)), static_cast<float>(r.SeasonHits(g.ip, g.id)),
+                     static_cast<float>(r.SeasonWalks(g.ip, g.id)), static_cast<float>(r.SeasonStrikeouts(g.ip, g.id)));
     const double league = LeagueAverages.LeagueWalkRate[g.id];
     if (faced <= 0 || league <= 0) return 0.0f;
     double wp = r.SeasonWalks(g.ip, g.id) / faced / league * 0.017;
@@ -244,8 +242,7 @@ GameStep PitchEvents() {
     const StrategyFlagsRecord& s = StrategyFlags;
 
     const float r = Rnd();
-    if (g.RunnerOnFirst != 0 && g.RunnerOnSecond == 0 &&
-        std::abs(LineScore.TeamRuns[1] - LineScore.TeamRuns[2]) < 3) {
+    if (g.RunnerOnFirst != 0 && g.RunnerOnSecond == 0 && std::abs(LineScore.TeamRuns[1] - LineScore.TeamRuns[2]) < 3) {
         const int32_t speed = Roster.Speed(g.RunnerOnFirst, g.it);
         if (speed > 4) {
             if (speed * 0.0005f > r) return Pickoff();
@@ -272,7 +269,8 @@ GameStep PitchEvents() {
     }
 
     if (s.StealCalled) {
-        const int32_t lead = g.RunnerOnThird != 0 ? g.RunnerOnThird : (g.RunnerOnSecond != 0 ? g.RunnerOnSecond : g.RunnerOnFirst);
+        const int32_t lead =
+            g.RunnerOnThird != 0 ? g.RunnerOnThird : (g.RunnerOnSecond != 0 ? g.RunnerOnSecond : g.RunnerOnFirst);
         if (lead != 0) {
             ManagerTally.TeamManageTally[g.it] += 1;
             ManagerTally.BatterManageTally(Roster.SlotPlayerNo(lead, g.it), g.it) += 1;

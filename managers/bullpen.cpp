@@ -7,6 +7,7 @@
 #include "engine/roster.h"
 #include "managers/bullpen_lines.h"
 #include "managers/rotation.h"
+#include "platform/process.h"
 #include "records/output_names.h"
 #include "records/score_card.h"
 #include "screen/boxes.h"
@@ -154,7 +155,7 @@ void OutOfPitchers(int32_t team, const std::string& text) {
         int32_t count = 0;
         BuildScoreCardNotes(lines, count);
         count = std::clamp(count, 0, ScoreCardMaxLines);
-        const std::string target = IsPrinterName(file) ? file : OutputFilePath(file);
+        const std::string target = plat::IsPrinterName(file) ? file : OutputFilePath(file);
         // Appended, as at the end of a game, so that earlier games' cards stay.
         PrintList(lines, count, target, true);
     }

@@ -7,6 +7,7 @@
 #include "engine/roster.h"
 #include "managers/batter_value.h"
 #include "managers/bullpen.h"
+#include "managers/lineup_rules.h"
 #include "managers/manage_steps.h"
 #include "screen/formatting.h"
 #include "shared/basic.h"
@@ -93,28 +94,7 @@ bool FitsPosition(int32_t slot, const BatView& v) {
     const int32_t q = v.q;
     if (r.GamesAtPosition(slot, v.it)[1] > 0 && r.PositionList(slot, v.it)[1] > 0)
         return q == 1 || q == 10 || HasPosition(q, slot, v.it);
-    const int32_t c = r.LineupPosition(slot, v.it);
-    switch (q) {
-        case 1:
-        case 10:
-            return true;
-        case 2:
-            return c == 2;
-        case 3:
-            return c == 3 || c == 5;
-        case 4:
-            return c == 4 || c == 6;
-        case 5:
-            return c == 5 || c == 6;
-        case 6:
-            return c == 6;
-        case 7:
-        case 8:
-        case 9:
-            return c >= 7 && c <= 9;
-        default:
-            return false;
-    }
+    return q == 1 || q == 10 || FitsByCardPosition(q, r.LineupPosition(slot, v.it));
 }
 
 // The candidate's worth as a pinch hitter now: his value, a bonus for a

@@ -174,6 +174,7 @@ bool PollEvent(InputEvent& ev) {
 
 InputEvent WaitEvent() {
     ActOnEndingSignal();
+    if (EndingSignalActing()) return KeyEvent(27);
     Out().Present();
     return Out().Wait();
 }

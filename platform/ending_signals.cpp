@@ -28,6 +28,8 @@ void OnEndingSignal(int sig) {
 
 void SetEndingSignalAction(EndingSignalAction action) {
     gAction = action;
+    gPending = 0;
+    gActing = 0;
     gArmed = action != nullptr;
     for (size_t i = 0; i < std::size(kEndingSignals); ++i) {
         const int sig = kEndingSignals[i];
@@ -52,6 +54,8 @@ bool DeferEndingSignal(int sig) {
 }
 
 int PendingEndingSignal() { return gPending; }
+
+bool EndingSignalActing() { return gActing != 0; }
 
 void ActOnEndingSignal() {
     if (gPending == 0 || gActing || !gAction) return;

@@ -26,4 +26,8 @@ int PendingEndingSignal();
 // program (by throwing); if it returns, the signal counts as handled.
 void ActOnEndingSignal();
 
+// The action is running. Nobody may be waiting at the terminal any more (a
+// hang-up has taken it away), so the console answers every wait with Esc.
+bool EndingSignalActing();
+
 }  // namespace plat

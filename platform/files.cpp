@@ -8,26 +8,18 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <stdexcept>
+
+#include "shared/basic.h"
 
 namespace plat {
 
 namespace {
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (Upper(a[i]) != Upper(b[i])) return false;
+        if (bb::UChar(a[i]) != bb::UChar(b[i])) return false;
     return true;
-}
-
-std::string UpperCopy(std::string_view s) {
-    std::string u(s);
-    for (char& c : u) c = Upper(c);
-    return u;
 }
 
 std::string Join(const std::string& dir, std::string_view name) {
@@ -113,25 +105,10 @@ bool CommitTemp(int fd, const std::string& temp, const std::string& target) {
     return ok;
 }
 
-void Check(size_t size, size_t off, size_t n) {
-    if (off > size || n > size - off) throw std::out_of_range("record field outside its buffer");
-}
-
-uint32_t GetU32(std::span<const uint8_t> b, size_t off) {
-    Check(b.size(), off, 4);
-    return static_cast<uint32_t>(b[off]) | static_cast<uint32_t>(b[off + 1]) << 8 |
-           static_cast<uint32_t>(b[off + 2]) << 16 | static_cast<uint32_t>(b[off + 3]) << 24;
-}
-
-void PutU32(std::span<uint8_t> b, size_t off, uint32_t v) {
-    Check(b.size(), off, 4);
-    for (int i = 0; i < 4; ++i) b[off + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
-}
-
 bool Glob(std::string_view p, std::string_view s) {
     size_t pi = 0, si = 0, starP = std::string_view::npos, starS = 0;
     while (si < s.size()) {
-        if (pi < p.size() && (p[pi] == '?' || Upper(p[pi]) == Upper(s[si]))) {
+        if (pi < p.size() && (p[pi] == '?' || bb::UChar(p[pi]) == bb::UChar(s[si]))) {
             ++pi;
             ++si;
         } else if (pi < p.size() && p[pi] == '*') {
@@ -163,6 +140,10 @@ std::string HostPath(std::string_view path) {
         out += c;
     }
     return out;
+}
+
+bool IsPlainFileName(std::string_view name) {
+    return name.find_first_of("\\/:") == std::string_view::npos && name.find("..") == std::string_view::npos;
 }
 
 std::string ResolvePath(std::string_view path) {
@@ -469,63 +450,6 @@ void BinaryFile::Close() {
     fd_ = -1;
 }
 
-// ---- little-endian codecs ----------------------------------------------------
-
-int16_t GetI16(std::span<const uint8_t> b, size_t off) {
-    Check(b.size(), off, 2);
-    return static_cast<int16_t>(static_cast<uint16_t>(b[off] | (b[off + 1] << 8)));
-}
-
-int32_t GetI32(std::span<const uint8_t> b, size_t off) { return static_cast<int32_t>(GetU32(b, off)); }
-
-float GetF32(std::span<const uint8_t> b, size_t off) {
-    uint32_t u = GetU32(b, off);
-    float f;
-    std::memcpy(&f, &u, 4);
-    return f;
-}
-
-double GetF64(std::span<const uint8_t> b, size_t off) {
-    Check(b.size(), off, 8);
-    uint64_t u = static_cast<uint64_t>(GetU32(b, off)) | static_cast<uint64_t>(GetU32(b, off + 4)) << 32;
-    double d;
-    std::memcpy(&d, &u, 8);
-    return d;
-}
-
-std::string GetText(std::span<const uint8_t> b, size_t off, size_t len) {
-    Check(b.size(), off, len);
-    return std::string(reinterpret_cast<const char*>(b.data() + off), len);
-}
-
-void PutI16(std::span<uint8_t> b, size_t off, int16_t v) {
-    Check(b.size(), off, 2);
-    auto u = static_cast<uint16_t>(v);
-    b[off] = static_cast<uint8_t>(u);
-    b[off + 1] = static_cast<uint8_t>(u >> 8);
-}
-
-void PutI32(std::span<uint8_t> b, size_t off, int32_t v) { PutU32(b, off, static_cast<uint32_t>(v)); }
-
-void PutF32(std::span<uint8_t> b, size_t off, float v) {
-    uint32_t u;
-    std::memcpy(&u, &v, 4);
-    PutU32(b, off, u);
-}
-
-void PutF64(std::span<uint8_t> b, size_t off, double v) {
-    Check(b.size(), off, 8);
-    uint64_t u;
-    std::memcpy(&u, &v, 8);
-    PutU32(b, off, static_cast<uint32_t>(u));
-    PutU32(b, off + 4, static_cast<uint32_t>(u >> 32));
-}
-
-void PutText(std::span<uint8_t> b, size_t off, size_t len, std::string_view text) {
-    Check(b.size(), off, len);
-    for (size_t i = 0; i < len; ++i) b[off + i] = i < text.size() ? static_cast<uint8_t>(text[i]) : ' ';
-}
-
 // ---- wildcards and listings ----------------------------------------------------
 
 bool WildcardMatch(std::string_view pattern, std::string_view name) {
@@ -556,7 +480,7 @@ std::vector<std::string> ListFiles(std::string_view pattern) {
     }
     closedir(d);
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        std::string ua = UpperCopy(a), ub = UpperCopy(b);
+        const std::string ua = bb::UCase(a), ub = bb::UCase(b);
         return ua != ub ? ua < ub : a < b;
     });
     return names;

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/byte_codec.h"
+
 namespace plat {
 
 // ---- paths -----------------------------------------------------------------
@@ -24,6 +26,9 @@ std::string HostPath(std::string_view path);
 // nothing are kept as given, so a new file gets the name as given inside the
 // existing folders.
 std::string ResolvePath(std::string_view path);
+// A plain file name: no separator, drive colon or ".." in it, so it can only
+// name a file in the folder it is joined to. An empty name counts as plain.
+bool IsPlainFileName(std::string_view name);
 
 // Neither of these ever creates anything.
 bool FileExists(std::string_view path);  // a regular file (or a link to one)
@@ -131,21 +136,19 @@ private:
 };
 
 // ---- little-endian codecs at unaligned offsets -------------------------------
-// Out-of-range offsets throw std::out_of_range.
+// The one codec of the record files (shared/byte_codec.h); a field outside its
+// buffer raises bb::RunTimeError(9).
 
-int16_t GetI16(std::span<const uint8_t> buf, size_t off);
-int32_t GetI32(std::span<const uint8_t> buf, size_t off);
-float GetF32(std::span<const uint8_t> buf, size_t off);
-double GetF64(std::span<const uint8_t> buf, size_t off);
-// A fixed text field of len bytes, as stored (blank padding kept).
-std::string GetText(std::span<const uint8_t> buf, size_t off, size_t len);
-
-void PutI16(std::span<uint8_t> buf, size_t off, int16_t v);
-void PutI32(std::span<uint8_t> buf, size_t off, int32_t v);
-void PutF32(std::span<uint8_t> buf, size_t off, float v);
-void PutF64(std::span<uint8_t> buf, size_t off, double v);
-// Stores text into a field of len bytes, cut or padded with blanks.
-void PutText(std::span<uint8_t> buf, size_t off, size_t len, std::string_view text);
+using bb::GetF32;
+using bb::GetF64;
+using bb::GetI16;
+using bb::GetI32;
+using bb::GetText;
+using bb::PutF32;
+using bb::PutF64;
+using bb::PutI16;
+using bb::PutI32;
+using bb::PutText;
 
 // ---- wildcards and listings ----------------------------------------------------
 

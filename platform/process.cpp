@@ -13,6 +13,7 @@
 
 #include "platform/console.h"
 #include "platform/files.h"
+#include "shared/basic.h"
 
 extern char** environ;
 
@@ -225,8 +226,7 @@ bool IsPrinterName(std::string_view name) {
     size_t n = name.size();
     while (n > 0 && name[n - 1] == ' ') --n;
     if (n != 4) return false;
-    auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
-    return up(name[0]) == 'L' && up(name[1]) == 'P' && up(name[2]) == 'T' && name[3] >= '1' && name[3] <= '9';
+    return bb::UCase(name.substr(0, 3)) == "LPT" && name[3] >= '1' && name[3] <= '9';
 }
 
 std::string PrintFile(std::string_view path) {

@@ -48,22 +48,13 @@ std::string SideBySide(const std::string& left, const std::string& right) {
     return FixLen(left, kHomeColumn - 1) + right;
 }
 
+// Season figures exist only while the run records into statistics files.
 const BatterStatRecord* SeasonBatting(int32_t playerNo, int32_t team) {
-    if (!IsSet(RunOptions.StatFile)) return nullptr;
-    std::string key;
-    if (!PlayerStatKey(team, playerNo, key)) return nullptr;
-    int32_t found = 0, at = 0;
-    FindBatterStat(key, found, at);
-    return found != 0 ? &BattingStatTable[found] : nullptr;
+    return IsSet(RunOptions.StatFile) ? FindBatterRecord(team, playerNo) : nullptr;
 }
 
 const PitcherStatRecord* SeasonPitching(int32_t playerNo, int32_t team) {
-    if (!IsSet(RunOptions.StatFile)) return nullptr;
-    std::string key;
-    if (!PlayerStatKey(team, playerNo, key)) return nullptr;
-    int32_t found = 0, at = 0;
-    FindPitcherStat(key, found, at);
-    return found != 0 ? &PitchingStatTable[found] : nullptr;
+    return IsSet(RunOptions.StatFile) ? FindPitcherRecord(team, playerNo) : nullptr;
 }
 
 // Lines of a fixed capacity: further lines are dropped.

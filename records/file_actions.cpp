@@ -27,10 +27,6 @@ namespace {
 constexpr std::array<std::string_view, 8> kStatSetExtensions = {".STS", ".STB", ".STF", ".STP",
                                                                 ".STH", ".RES", ".ROT", ".STD"};
 
-bool HasFolderPart(std::string_view name) {
-    return name.find_first_of("\\/:") != std::string_view::npos || name.find("..") != std::string_view::npos;
-}
-
 // "..", a drive root or a folder of the list: no file to act on.
 bool IsNavigationEntry(const std::string& entry) {
     if (entry.empty() || entry == "." || entry == "..") return true;
@@ -112,7 +108,7 @@ void DeleteStatFiles(const ListLines& list, int32_t index, int32_t key) {
     const std::string entry = ChosenFile(list, index);
     const int dot = InStr(entry, ".");
     const std::string base = dot > 0 ? Left(entry, dot - 1) : entry;
-    if (base.empty() || HasFolderPart(base)) return;
+    if (base.empty() || !plat::IsPlainFileName(base)) return;
 
     // Deleted in the folder the list shows, and only what is there.
     std::vector<std::string> files;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/files.h"
 #include "records/human_teams.h"
 #include "screen/boxes.h"
 #include "screen/layout.h"
@@ -65,12 +66,6 @@ std::string FolderWithSeparator(std::string_view s) {
 }
 
 std::string StatBaseName(std::string_view s) { return InStr(s, ".") > 0 ? BeforeDot(s) : RTrim(s); }
-
-// A team name from a schedule or series file names a file in DataPath only.
-bool NamesAFolder(std::string_view s) {
-    return s.find('\\') != std::string_view::npos || s.find('/') != std::string_view::npos ||
-           s.find(':') != std::string_view::npos || s.find("..") != std::string_view::npos;
-}
 
 void SetStatFile(ParseContext& c, const std::string& v) {
     RunOptionsRecord& o = RunOptions;
@@ -293,7 +288,7 @@ void ParseOptions(int32_t count, OptionSource source) {
                 OptionTokens[i] = FixLen(c.token.substr(0, k.key.size()) + value, OptionTokenWidth);
             }
             if (source == OptionSource::ScheduleOrSeries &&
-                ((k.flags & kCommandLineOnly) || ((k.flags & kTeamName) && NamesAFolder(value)))) {
+                ((k.flags & kCommandLineOnly) || ((k.flags & kTeamName) && !plat::IsPlainFileName(value)))) {
                 c.fromFile.push_back(c.token);
                 continue;
             }

@@ -2,14 +2,11 @@
 
 #include "platform/files.h"
 #include "platform/process.h"
-#include "screen/boxes.h"
 #include "screen/files_programs.h"
 #include "shared/basic.h"
 #include "shared/config_settings.h"
 
 namespace bb {
-
-bool IsPrinterName(std::string_view name) { return plat::IsPrinterName(name); }
 
 std::string OutputFilePath(std::string_view name) {
     if (name.find_first_of("\\/:") != std::string_view::npos) return std::string(name);
@@ -21,18 +18,7 @@ std::string OutputFilePath(std::string_view name) {
 }
 
 bool AppendOutput(std::string_view name, const std::vector<std::string>& lines) {
-    if (IsPrinterName(name)) {
-        if (!plat::WriteTextLines(ListWorkFile, lines)) {
-            MessageBox("Unable to write " + std::string(ListWorkFile));
-            return false;
-        }
-        const std::string problem = plat::PrintFile(ListWorkFile);
-        if (!problem.empty()) {
-            MessageBox(problem);
-            return false;
-        }
-        return true;
-    }
+    if (plat::IsPrinterName(name)) return PrintLines(lines, false);
     // The game's outputs are written after every game; one that cannot be
     // opened is skipped without stopping the run.
     return plat::AppendTextLines(OutputFilePath(name), lines);

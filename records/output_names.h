@@ -1,7 +1,7 @@
 // Where the game's outputs go: the box score, score card, line score and star
-// box names of the run. "LPT1" to "LPT9" (any case) are printers; a name that
-// holds a folder (typed by the user) is used as given; any other name is a
-// file in the write folder.
+// box names of the run. "LPT1" to "LPT9" (any case) are printers
+// (plat::IsPrinterName); a name that holds a folder (typed by the user) is
+// used as given; any other name is a file in the write folder.
 #pragma once
 
 #include <string>
@@ -10,7 +10,6 @@
 
 namespace bb {
 
-bool IsPrinterName(std::string_view name);
 // The file an output name stands for (not meaningful for a printer).
 std::string OutputFilePath(std::string_view name);
 // Sends the lines to a printer name (through the list work file), or appends

@@ -52,8 +52,8 @@ Slot ReadSlot(std::string_view line, int32_t slot, int32_t slotWidth, int32_t vi
 // The slot is a game the run plays: both teams named, neither name a path,
 // and at least one game in the entry.
 bool IsPlayable(const Slot& s) {
-    return !s.visitor.empty() && !s.home.empty() && IsPlainTeamName(s.visitor) && IsPlainTeamName(s.home) &&
-           SlotGames(s.options) > 0;
+    return !s.visitor.empty() && !s.home.empty() && plat::IsPlainFileName(s.visitor) &&
+           plat::IsPlainFileName(s.home) && SlotGames(s.options) > 0;
 }
 
 bool IsDeleted(std::string_view line) { return !line.empty() && line[0] == 'D'; }
@@ -130,10 +130,6 @@ std::string TeamLeagueLetter(std::string_view team) {
     return UCase(Mid(team, year ? 5 : 3, 1));
 }
 
-bool IsPlainTeamName(std::string_view team) {
-    return team.find_first_of("\\/:") == std::string_view::npos && team.find("..") == std::string_view::npos;
-}
-
 int32_t SlotGames(std::string_view options) {
     if (Blank(options)) return 1;
     const std::string u = UCase(options);
@@ -180,7 +176,7 @@ void ParseSchedGame() {
     const Slot s = ReadSlot(run.SchedLine, run.SchedGameSlot, SchedSlotWidth, SchedVisitorOffset, SchedHomeOffset,
                             SchedOptionsOffset);
     run.GamesInEntry = 1;
-    const bool refused = !IsPlainTeamName(s.visitor) || !IsPlainTeamName(s.home);
+    const bool refused = !plat::IsPlainFileName(s.visitor) || !plat::IsPlainFileName(s.home);
     if (refused) {
         opt.VisitorTeamFile.clear();
         opt.HomeTeamFile.clear();

@@ -55,9 +55,6 @@ std::string SchedFilePath();
 // The league letter of a team file name: its 5th character when it begins
 // with a four-digit year, else its 3rd ("" when the name is shorter).
 std::string TeamLeagueLetter(std::string_view team);
-// A team name from a schedule names a file in DataPath only: no "\", "/",
-// ":" or "..".
-bool IsPlainTeamName(std::string_view team);
 // Games a slot's 12-character option field gives: 1 without "/N:", else the
 // number in the three characters after it (never below 0). 0 means the
 // entry has no games and is skipped.

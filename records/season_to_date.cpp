@@ -17,12 +17,6 @@ namespace bb {
 
 namespace {
 
-const PitcherStatRecord* FindPitcherRecord(std::string_view key) {
-    int32_t found = 0, at = 0;
-    FindPitcherStat(key, found, at);
-    return found != 0 ? &PitchingStatTable[found] : nullptr;
-}
-
 void LoadBattingFigures(int32_t r, int32_t team, const BatterStatRecord* b) {
     SimLineRecord& s = SimLine;
     s.SimGames(r, team) = b ? b->Games : 0;
@@ -71,9 +65,7 @@ void LoadSIMData(int32_t team) {
             continue;
         }
         const std::string key = StatRecordKey(team, name);
-        int32_t found = 0, at = 0;
-        FindBatterStat(key, found, at);
-        LoadBattingFigures(r, team, found != 0 ? &BattingStatTable[found] : nullptr);
+        LoadBattingFigures(r, team, FindBatterRecord(key));
 
         if (r >= FirstPitcherSlot && r <= TeamInfo.LastPitcherSlot[team]) {
             if (r > MaxPitcherSlot) {
@@ -95,9 +87,8 @@ int32_t PitcherRestDays(int32_t slot, int32_t team) {
 void GetSimPitcherRecord(int32_t team, int32_t playerNo, int32_t& wins, int32_t& losses, int32_t& saves, float& era) {
     wins = losses = saves = 0;
     era = 0.0f;
-    std::string key;
-    if (!IsSet(RunOptions.StatFile) || !PlayerStatKey(team, playerNo, key)) return;
-    const PitcherStatRecord* p = FindPitcherRecord(key);
+    if (!IsSet(RunOptions.StatFile)) return;
+    const PitcherStatRecord* p = FindPitcherRecord(team, playerNo);
     if (!p) return;
     wins = p->Wins;
     losses = p->Losses;

@@ -185,6 +185,42 @@ void FindFielderStat(std::string_view key, int32_t& found, int32_t& insertAt) {
                           insertAt);
 }
 
+namespace {
+
+using StatSearch = void (*)(std::string_view, int32_t&, int32_t&);
+
+template <class Rec>
+Rec* RecordOfKey(StatTable<Rec>& table, StatSearch search, std::string_view key) {
+    int32_t found = 0, at = 0;
+    search(key, found, at);
+    return found != 0 ? &table[found] : nullptr;
+}
+
+template <class Rec>
+Rec* RecordOfPlayer(StatTable<Rec>& table, StatSearch search, int32_t team, int32_t playerNo) {
+    std::string key;
+    return PlayerStatKey(team, playerNo, key) ? RecordOfKey(table, search, key) : nullptr;
+}
+
+}  // namespace
+
+BatterStatRecord* FindBatterRecord(std::string_view key) { return RecordOfKey(BattingStatTable, FindBatterStat, key); }
+PitcherStatRecord* FindPitcherRecord(std::string_view key) {
+    return RecordOfKey(PitchingStatTable, FindPitcherStat, key);
+}
+FielderStatRecord* FindFielderRecord(std::string_view key) {
+    return RecordOfKey(FieldingStatTable, FindFielderStat, key);
+}
+BatterStatRecord* FindBatterRecord(int32_t team, int32_t playerNo) {
+    return RecordOfPlayer(BattingStatTable, FindBatterStat, team, playerNo);
+}
+PitcherStatRecord* FindPitcherRecord(int32_t team, int32_t playerNo) {
+    return RecordOfPlayer(PitchingStatTable, FindPitcherStat, team, playerNo);
+}
+FielderStatRecord* FindFielderRecord(int32_t team, int32_t playerNo) {
+    return RecordOfPlayer(FieldingStatTable, FindFielderStat, team, playerNo);
+}
+
 int32_t InsertBatterStatRecord(int32_t at, std::string_view key, char hand) {
     return InsertStat(BattingStatTable, at, key, hand);
 }

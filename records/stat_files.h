@@ -44,6 +44,16 @@ void FindBatterStat(std::string_view key, int32_t& found, int32_t& insertAt);
 void FindPitcherStat(std::string_view key, int32_t& found, int32_t& insertAt);
 void FindFielderStat(std::string_view key, int32_t& found, int32_t& insertAt);
 
+// The record of a key, or of a team's player number (PlayerStatKey); nullptr
+// when there is none. An insertion may move the records: hold no pointer
+// across one.
+BatterStatRecord* FindBatterRecord(std::string_view key);
+PitcherStatRecord* FindPitcherRecord(std::string_view key);
+FielderStatRecord* FindFielderRecord(std::string_view key);
+BatterStatRecord* FindBatterRecord(int32_t team, int32_t playerNo);
+PitcherStatRecord* FindPitcherRecord(int32_t team, int32_t playerNo);
+FielderStatRecord* FindFielderRecord(int32_t team, int32_t playerNo);
+
 // Inserts a new record (all numbers 0) for key at element `at`, the insertion
 // point of a search that did not find it; the table grows by its step when
 // full. hand is stored as given (see BattingSide for the batting file). A key

@@ -25,8 +25,6 @@ std::vector<std::string> CommandWords(std::string_view program, std::string_view
     return argv;
 }
 
-bool IsPrinter(std::string_view name) { return plat::IsPrinterName(name); }
-
 // The lines of a printout: the game header, the line score, then the list.
 std::vector<std::string> ListPrintout(const ListLines& lines, int32_t count) {
     std::vector<std::string> out;
@@ -96,9 +94,7 @@ void CheckRecordLength(std::string_view fileName, int32_t recordLength, int32_t&
 
 void DeleteDataFile(std::string_view fileName) {
     // Only a plain name inside the write folder: never a path out of it, never a printer.
-    if (fileName.empty() || fileName.find_first_of("\\/:") != std::string_view::npos ||
-        fileName.find("..") != std::string_view::npos || IsPrinter(fileName))
-        return;
+    if (fileName.empty() || !plat::IsPlainFileName(fileName) || plat::IsPrinterName(fileName)) return;
     const std::string path = ConfigSettings.WritePath + std::string(fileName);
     if (plat::FileExists(path)) plat::DeleteFile(path);
 }
@@ -118,17 +114,25 @@ void ListFiles(std::string_view pattern, ListLines& lines, int32_t max, int32_t&
     }
 }
 
+bool PrintLines(const std::vector<std::string>& lines, bool announce) {
+    if (!plat::WriteTextLines(ListWorkFile, lines)) {
+        MessageBox("Unable to write " + std::string(ListWorkFile));
+        return false;
+    }
+    if (announce) PopupFor(13, 30, "Launching WORDPAD.", 1);
+    const std::string problem = plat::PrintFile(ListWorkFile);
+    if (!problem.empty()) {
+        MessageBox(problem);
+        return false;
+    }
+    return true;
+}
+
 void PrintList(const ListLines& lines, int32_t count, std::string_view target, bool append) {
     if (target.empty()) return;
     const std::vector<std::string> out = ListPrintout(lines, count);
-    if (IsPrinter(target)) {
-        if (!plat::WriteTextLines(ListWorkFile, out)) {
-            MessageBox("Unable to write " + std::string(ListWorkFile));
-            return;
-        }
-        PopupFor(13, 30, "Launching WORDPAD.", 1);
-        const std::string problem = plat::PrintFile(ListWorkFile);
-        if (!problem.empty()) MessageBox(problem);
+    if (plat::IsPrinterName(target)) {
+        PrintLines(out, true);
         return;
     }
     const bool written = append ? plat::AppendTextLines(target, out) : plat::WriteTextLines(target, out);

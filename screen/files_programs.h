@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "screen/numbered_list.h"
 
@@ -40,6 +41,11 @@ void ListFiles(std::string_view pattern, ListLines& lines, int32_t max, int32_t&
 
 // The work file of list printing, in the current folder.
 inline constexpr std::string_view ListWorkFile = "~LIST.TMP";
+
+// Writes lines to ListWorkFile and prints that file; with announce, a short
+// popup says that printing starts. False, after telling the user, when the
+// work file cannot be written or the printer cannot print.
+bool PrintLines(const std::vector<std::string>& lines, bool announce);
 
 // Writes lines 1..count under the game header to target, appended or
 // replacing it; a target beginning with "LPT" is a printer: the lines go to

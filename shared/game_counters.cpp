@@ -1,8 +1,7 @@
 // The one instance of each in-game table, the play-log byte codec and the per-game reset.
 #include "shared/game_counters.h"
 
-#include <cstring>
-
+#include "shared/byte_codec.h"
 #include "shared/game_reset.h"
 #include "shared/game_state.h"
 #include "shared/roster.h"
@@ -19,47 +18,31 @@ BullpenGameRecord BullpenGame;
 ManagerTallyRecord ManagerTally;
 GameEventListsRecord GameEventLists;
 
-namespace {
-void PutI16(uint8_t* p, int16_t v) {
-    uint16_t u = static_cast<uint16_t>(v);
-    p[0] = static_cast<uint8_t>(u & 0xFF);
-    p[1] = static_cast<uint8_t>(u >> 8);
-}
-int16_t GetI16(const uint8_t* p) { return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8))); }
-
-template <size_t N>
-void PutText(uint8_t* p, const FixedText<N>& t) {
-    std::memcpy(p, t.c.data(), N);
-}
-template <size_t N>
-void GetText(const uint8_t* p, FixedText<N>& t) {
-    std::memcpy(t.c.data(), p, N);
-}
-}  // namespace
-
-void EncodePlayLogEntry(const PlayLogEntry& e, uint8_t* out) {
-    PutI16(out + 0, e.Inning);
-    PutI16(out + 2, e.Team);
-    PutI16(out + 4, e.Player);
+void EncodePlayLogEntry(const PlayLogEntry& e, std::span<uint8_t> out) {
+    CheckRecordLength(out.size(), PlayLogEntry::kBytes);
+    PutI16(out, 0, e.Inning);
+    PutI16(out, 2, e.Team);
+    PutI16(out, 4, e.Player);
     out[6] = static_cast<uint8_t>(e.Code);
-    PutText(out + 7, e.Text);
-    PutText(out + 37, e.FirstBase);
-    PutText(out + 39, e.SecondBase);
-    PutText(out + 41, e.ThirdBase);
-    PutText(out + 43, e.Runs);
+    PutText(out, 7, e.Text);
+    PutText(out, 37, e.FirstBase);
+    PutText(out, 39, e.SecondBase);
+    PutText(out, 41, e.ThirdBase);
+    PutText(out, 43, e.Runs);
 }
 
-PlayLogEntry DecodePlayLogEntry(const uint8_t* in) {
+PlayLogEntry DecodePlayLogEntry(std::span<const uint8_t> in) {
+    CheckRecordLength(in.size(), PlayLogEntry::kBytes);
     PlayLogEntry e;
-    e.Inning = GetI16(in + 0);
-    e.Team = GetI16(in + 2);
-    e.Player = GetI16(in + 4);
+    e.Inning = GetI16(in, 0);
+    e.Team = GetI16(in, 2);
+    e.Player = GetI16(in, 4);
     e.Code = static_cast<char>(in[6]);
-    GetText(in + 7, e.Text);
-    GetText(in + 37, e.FirstBase);
-    GetText(in + 39, e.SecondBase);
-    GetText(in + 41, e.ThirdBase);
-    GetText(in + 43, e.Runs);
+    GetText(in, 7, e.Text);
+    GetText(in, 37, e.FirstBase);
+    GetText(in, 39, e.SecondBase);
+    GetText(in, 41, e.ThirdBase);
+    GetText(in, 43, e.Runs);
     return e;
 }
 

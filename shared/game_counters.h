@@ -5,12 +5,12 @@
 // All of it is emptied for every game by ClearGameArrays.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
-#include <string_view>
 
 #include "shared/constants.h"
+#include "shared/fixed_text.h"
 #include "shared/table.h"
 
 namespace bb {
@@ -90,26 +90,6 @@ extern LineScoreRecord LineScore;
 // batted in the slot, the starter first ("0712").
 extern Table2<std::string, 0, 9, 0, 2> LineupNumbers;
 
-// Fixed-length, blank-padded text of a play-log entry.
-template <size_t N>
-struct FixedText {
-    std::array<char, N> c = Blank();
-
-    static constexpr std::array<char, N> Blank() {
-        std::array<char, N> b{};
-        b.fill(' ');
-        return b;
-    }
-    // Cut or padded with blanks.
-    void Set(std::string_view s) {
-        c.fill(' ');
-        for (size_t i = 0; i < N && i < s.size(); ++i) c[i] = s[i];
-    }
-    std::string_view view() const { return std::string_view(c.data(), N); }
-    std::string str() const { return std::string(c.data(), N); }
-    bool operator==(const FixedText&) const = default;
-};
-
 // One line of the play log (45 bytes when encoded).
 struct PlayLogEntry {
     static constexpr size_t kBytes = 45;
@@ -128,8 +108,9 @@ struct PlayLogEntry {
 
 // Little-endian byte form: inning, team, player (signed 16-bit) at 0, 2, 4;
 // code at 6; text at 7..36; the three bases at 37, 39, 41; runs at 43.
-void EncodePlayLogEntry(const PlayLogEntry& e, uint8_t* out45);
-PlayLogEntry DecodePlayLogEntry(const uint8_t* in45);
+// `out` and `in` must be exactly 45 bytes long (RunTimeError(9) otherwise).
+void EncodePlayLogEntry(const PlayLogEntry& e, std::span<uint8_t> out);
+PlayLogEntry DecodePlayLogEntry(std::span<const uint8_t> in);
 
 struct PlayLogRecord {
     static constexpr int32_t kCapacity = 300;

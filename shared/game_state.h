@@ -45,8 +45,8 @@ struct PlayStateRecord {
     int32_t RunnerOutPlayer = 0;
     std::string RunnerOutNotation;
     int32_t RunnerOutBase = 0;
-    bool ReachedOnError = false, InfieldHit = false, ErrorCommitted = false, ErrorAdvance = false,
-         NoRbiOnPlay = false, HomeRunHit = false;
+    bool ReachedOnError = false, InfieldHit = false, ErrorCommitted = false, ErrorAdvance = false, NoRbiOnPlay = false,
+         HomeRunHit = false;
     bool PlateAppearanceVoided = false;
     bool DoubleSwitchOffer = false;
     int32_t BuntFielder = 0;
@@ -70,9 +70,8 @@ extern PitchersOfRecordRecord PitchersOfRecord;
 struct StrategyFlagsRecord {
     bool InfieldInCalled = false, VisitMoundCalled = false, CallBullpenCalled = false, BuntCalled = false,
          HitAndRunCalled = false, PinchHitCalled = false, SubstitutionCalled = false, StealCalled = false,
-         IntentionalWalkCalled = false, PitchOutCalled = false, PitchAroundCalled = false,
-         ViewHomeLineupCalled = false, ViewVisitorLineupCalled = false, SwapPositionsCalled = false,
-         PinchRunCalled = false;
+         IntentionalWalkCalled = false, PitchOutCalled = false, PitchAroundCalled = false, ViewHomeLineupCalled = false,
+         ViewVisitorLineupCalled = false, SwapPositionsCalled = false, PinchRunCalled = false;
     int32_t VisitorPanelCursor = 1, HomePanelCursor = 1;
     bool VisitorPanelDone = false, HomePanelDone = false;
 };
@@ -92,8 +91,7 @@ struct GameLoopRecord {
     bool ScoreboardCleared = false;
     int32_t LineupProblem = 0, PitcherChangeNeeded = 0, ProblemSlot = 0;
     bool BoxScoreRequested = false, DocumentationRequested = false, ScoreCardRequested = false;
-    bool SavedPitchOut = false, SavedPitchAround = false, SavedBunt = false, SavedSteal = false,
-         SavedHitAndRun = false;
+    bool SavedPitchOut = false, SavedPitchAround = false, SavedBunt = false, SavedSteal = false, SavedHitAndRun = false;
     int32_t MoveSubstitute = 0, MovePitcher = 0, MoveRunner = 0;
     // The scoreboard's two redraw arguments for the next draw (the options
     // form may ask for a full redraw); cleared once the event is drawn.

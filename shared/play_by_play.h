@@ -2,12 +2,12 @@
 // current play's narration lines.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "shared/fixed_text.h"
 #include "shared/table.h"
 
 namespace bb {
@@ -15,14 +15,12 @@ namespace bb {
 // One catalogue entry of 80 characters: category (columns 1-2), position (3),
 // step (4), detail (5-6), variant number (7-9) and the text (10-80), all
 // blank-padded. The key of a record is columns 1-9.
-struct MessageRecord {
+struct MessageRecord : FixedText<80> {
     static constexpr int32_t kLength = 80;
     static constexpr int32_t kCodeLength = 6;  // columns 1-6: the code without the variant
     static constexpr int32_t kKeyLength = 9;
     static constexpr int32_t kTextStart = 10;
     static constexpr int32_t kTextLength = 71;
-
-    std::array<char, kLength> c = Blank();
 
     // Columns first..first+length-1 (1-based), cut at the end of the record.
     std::string_view Columns(int32_t first, int32_t length) const;
@@ -32,13 +30,6 @@ struct MessageRecord {
     std::string_view Key() const { return Columns(1, kKeyLength); }
     std::string_view Text() const { return Columns(kTextStart, kTextLength); }
     bool operator==(const MessageRecord&) const = default;
-
-private:
-    static constexpr std::array<char, kLength> Blank() {
-        std::array<char, kLength> b{};
-        b.fill(' ');
-        return b;
-    }
 };
 
 // Records 1..MessageCount, sorted by columns 1-6. The table grows with the

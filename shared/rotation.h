@@ -10,11 +10,12 @@
 // Integers are little-endian and signed.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "shared/fixed_text.h"
 #include "shared/table.h"
 
 namespace bb {
@@ -25,36 +26,29 @@ constexpr int32_t RotationStarters = 5;
 struct RotationEntry {
     static constexpr size_t kBytes = 29;
 
-    std::array<char, RotationNameWidth> Name = Blanks<RotationNameWidth>();
-    std::array<char, 2> Method = Blanks<2>();
+    FixedText<RotationNameWidth> Name;
+    FixedText<2> Method;
     char SpotStarter = ' ';
     int16_t Counter = 0;
     Table<int16_t, 0, RotationStarters> Slots;
 
     // The name as stored (12 characters) and without its trailing blanks.
-    std::string NameText() const { return std::string(Name.data(), Name.size()); }
+    std::string NameText() const { return Name.str(); }
     std::string TrimmedName() const;
     // Cut to 12 characters or padded with blanks.
-    void SetName(std::string_view name);
-    std::string MethodText() const { return std::string(Method.data(), Method.size()); }
-    void SetMethod(std::string_view method);
+    void SetName(std::string_view name) { Name.Set(name); }
+    std::string MethodText() const { return Method.str(); }
+    void SetMethod(std::string_view method) { Method.Set(method); }
     // The two method characters (a blank past the end of a short method).
-    char Method1() const { return Method[0]; }
-    char Method2() const { return Method[1]; }
+    char Method1() const { return Method.c[0]; }
+    char Method2() const { return Method.c[1]; }
 
     bool operator==(const RotationEntry& o) const;
-
-private:
-    template <size_t N>
-    static constexpr std::array<char, N> Blanks() {
-        std::array<char, N> b{};
-        b.fill(' ');
-        return b;
-    }
 };
 
-void EncodeRotationEntry(const RotationEntry& e, uint8_t* out29);
-RotationEntry DecodeRotationEntry(const uint8_t* in29);
+// `out` and `in` must be exactly 29 bytes long (RunTimeError(9) otherwise).
+void EncodeRotationEntry(const RotationEntry& e, std::span<uint8_t> out);
+RotationEntry DecodeRotationEntry(std::span<const uint8_t> in);
 
 // Entries 1..RotationCount are in use; entry 0 is never a team's entry.
 struct RotationTableRecord {

@@ -1,37 +1,14 @@
 // The one instance of the standings table, and its byte form.
 #include "shared/standings.h"
 
-#include <cstring>
+#include "shared/byte_codec.h"
 
 namespace bb {
 
 StandingsTableRecord StandingsTable;
 
-namespace {
-void CheckLength(size_t n) {
-    if (n != StandingsEntry::kBytes) ThrowSubscript(static_cast<int>(n), 26, 26);
-}
-void PutI32(std::span<uint8_t> b, size_t off, int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    for (size_t k = 0; k < 4; ++k) b[off + k] = static_cast<uint8_t>(u >> (8 * k));
-}
-int32_t GetI32(std::span<const uint8_t> b, size_t off) {
-    uint32_t u = 0;
-    for (size_t k = 0; k < 4; ++k) u |= static_cast<uint32_t>(b[off + k]) << (8 * k);
-    return static_cast<int32_t>(u);
-}
-template <size_t N>
-void PutText(std::span<uint8_t> b, size_t off, const FieldText<N>& t) {
-    std::memcpy(b.data() + off, t.c.data(), N);
-}
-template <size_t N>
-void GetText(std::span<const uint8_t> b, size_t off, FieldText<N>& t) {
-    std::memcpy(t.c.data(), b.data() + off, N);
-}
-}  // namespace
-
 void EncodeStandingsEntry(const StandingsEntry& e, std::span<uint8_t> out) {
-    CheckLength(out.size());
+    CheckRecordLength(out.size(), StandingsEntry::kBytes);
     PutText(out, 0, e.TeamName);
     PutI32(out, 12, e.Won);
     PutI32(out, 16, e.Lost);
@@ -41,7 +18,7 @@ void EncodeStandingsEntry(const StandingsEntry& e, std::span<uint8_t> out) {
 }
 
 void DecodeStandingsEntry(std::span<const uint8_t> in, StandingsEntry& e) {
-    CheckLength(in.size());
+    CheckRecordLength(in.size(), StandingsEntry::kBytes);
     GetText(in, 0, e.TeamName);
     e.Won = GetI32(in, 12);
     e.Lost = GetI32(in, 16);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "shared/byte_codec.h"
+
 namespace bb {
 
 BatterStatTable BattingStatTable;
@@ -59,39 +61,21 @@ bool FielderStatRecord::operator==(const FielderStatRecord& o) const {
 
 namespace {
 
-// The shared library sits below the platform layer, so it carries its own
-// little-endian codec for these fixed layouts.
-void PutI32(uint8_t* p, int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    p[0] = static_cast<uint8_t>(u);
-    p[1] = static_cast<uint8_t>(u >> 8);
-    p[2] = static_cast<uint8_t>(u >> 16);
-    p[3] = static_cast<uint8_t>(u >> 24);
-}
-int32_t GetI32(const uint8_t* p) {
-    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                                (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
-}
-
-void CheckLength(size_t have, size_t want) {
-    if (have != want) ThrowSubscript(static_cast<int>(have), static_cast<int>(want), static_cast<int>(want));
-}
-
 // One list of (offset, field) per layout serves both directions.
 struct Writer {
-    uint8_t* b;
-    void operator()(size_t off, const int32_t& v) const { PutI32(b + off, v); }
+    std::span<uint8_t> b;
+    void operator()(size_t off, const int32_t& v) const { PutI32(b, off, v); }
     template <size_t N>
     void operator()(size_t off, const FieldText<N>& t) const {
-        std::memcpy(b + off, t.c.data(), N);
+        PutText(b, off, t);
     }
 };
 struct Reader {
-    const uint8_t* b;
-    void operator()(size_t off, int32_t& v) const { v = GetI32(b + off); }
+    std::span<const uint8_t> b;
+    void operator()(size_t off, int32_t& v) const { v = GetI32(b, off); }
     template <size_t N>
     void operator()(size_t off, FieldText<N>& t) const {
-        std::memcpy(t.c.data(), b + off, N);
+        GetText(b, off, t);
     }
 };
 
@@ -208,37 +192,37 @@ void FielderFields(R& r, F&& f) {
 }  // namespace
 
 void EncodeRecord(const GameResultRecord& r, std::span<uint8_t> out) {
-    CheckLength(out.size(), GameResultRecord::kBytes);
-    GameResultFields(r, Writer{out.data()});
+    CheckRecordLength(out.size(), GameResultRecord::kBytes);
+    GameResultFields(r, Writer{out});
 }
 void EncodeRecord(const BatterStatRecord& r, std::span<uint8_t> out) {
-    CheckLength(out.size(), BatterStatRecord::kBytes);
-    BatterFields(r, Writer{out.data()});
+    CheckRecordLength(out.size(), BatterStatRecord::kBytes);
+    BatterFields(r, Writer{out});
 }
 void EncodeRecord(const PitcherStatRecord& r, std::span<uint8_t> out) {
-    CheckLength(out.size(), PitcherStatRecord::kBytes);
-    PitcherFields(r, Writer{out.data()});
+    CheckRecordLength(out.size(), PitcherStatRecord::kBytes);
+    PitcherFields(r, Writer{out});
 }
 void EncodeRecord(const FielderStatRecord& r, std::span<uint8_t> out) {
-    CheckLength(out.size(), FielderStatRecord::kBytes);
-    FielderFields(r, Writer{out.data()});
+    CheckRecordLength(out.size(), FielderStatRecord::kBytes);
+    FielderFields(r, Writer{out});
 }
 
 void DecodeRecord(std::span<const uint8_t> in, GameResultRecord& r) {
-    CheckLength(in.size(), GameResultRecord::kBytes);
-    GameResultFields(r, Reader{in.data()});
+    CheckRecordLength(in.size(), GameResultRecord::kBytes);
+    GameResultFields(r, Reader{in});
 }
 void DecodeRecord(std::span<const uint8_t> in, BatterStatRecord& r) {
-    CheckLength(in.size(), BatterStatRecord::kBytes);
-    BatterFields(r, Reader{in.data()});
+    CheckRecordLength(in.size(), BatterStatRecord::kBytes);
+    BatterFields(r, Reader{in});
 }
 void DecodeRecord(std::span<const uint8_t> in, PitcherStatRecord& r) {
-    CheckLength(in.size(), PitcherStatRecord::kBytes);
-    PitcherFields(r, Reader{in.data()});
+    CheckRecordLength(in.size(), PitcherStatRecord::kBytes);
+    PitcherFields(r, Reader{in});
 }
 void DecodeRecord(std::span<const uint8_t> in, FielderStatRecord& r) {
-    CheckLength(in.size(), FielderStatRecord::kBytes);
-    FielderFields(r, Reader{in.data()});
+    CheckRecordLength(in.size(), FielderStatRecord::kBytes);
+    FielderFields(r, Reader{in});
 }
 
 }  // namespace bb

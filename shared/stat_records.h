@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/fixed_text.h"
 #include "shared/table.h"
 
 namespace bb {
@@ -25,17 +26,7 @@ namespace bb {
 // A fixed-width text field of a record. Zero bytes until set, like a freshly
 // dimensioned record; Set cuts or pads with blanks.
 template <size_t N>
-struct FieldText {
-    std::array<char, N> c{};
-
-    void Set(std::string_view s) {
-        c.fill(' ');
-        for (size_t i = 0; i < N && i < s.size(); ++i) c[i] = s[i];
-    }
-    std::string_view view() const { return std::string_view(c.data(), N); }
-    std::string str() const { return std::string(c.data(), N); }
-    bool operator==(const FieldText&) const = default;
-};
+using FieldText = FixedText<N, '\0'>;
 
 // The key of a player record: league letter (1), team name (12), player name
 // (16), each cut or blank-padded; keys compare as unsigned bytes.

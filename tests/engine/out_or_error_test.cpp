@@ -214,6 +214,10 @@ TEST_F(OutOrErrorTest, FoulPopUps) {
     EXPECT_TRUE(PlayState.PlateAppearanceVoided);
     EXPECT_EQ(TeamState.BattingOrderPointer[1], 0);
     EXPECT_EQ(Bases(), "700");
+    // The taken-back play leaves no error flag for the same batter's next ball.
+    EXPECT_FALSE(PlayState.ErrorAdvance);
+    EXPECT_FALSE(PlayState.ReachedOnError);
+    EXPECT_FALSE(PlayState.ErrorCommitted);
 
     // Caught by the catcher behind the plate: a foul out, and the fly play still runs.
     BuildGame();

@@ -25,7 +25,7 @@ protected:
     }
     static std::string Bytes(const PlayLogEntry& e) {
         std::array<uint8_t, PlayLogEntry::kBytes> b{};
-        EncodePlayLogEntry(e, b.data());
+        EncodePlayLogEntry(e, b);
         return std::string(b.begin(), b.end());
     }
     static const PlayLogEntry& Last() { return PlayLog[PlayLog.PlayLogCount]; }
@@ -97,8 +97,9 @@ TEST_F(PlayLogTest, CodecRoundTripsAtAnUnalignedOffset) {
     e.ThirdBase.Set(" .");
     e.Runs.Set("  ");
     uint8_t buf[PlayLogEntry::kBytes + 1] = {};
-    EncodePlayLogEntry(e, buf + 1);
+    const std::span<uint8_t> at1(buf + 1, PlayLogEntry::kBytes);
+    EncodePlayLogEntry(e, at1);
     EXPECT_EQ(buf[1], 0xFE);
     EXPECT_EQ(buf[2], 0xFF);
-    EXPECT_EQ(DecodePlayLogEntry(buf + 1), e);
+    EXPECT_EQ(DecodePlayLogEntry(at1), e);
 }

@@ -207,10 +207,10 @@ TEST_F(ConfigurationTest, LineEndingsAndBadFiles) {
         EXPECT_EQ(ConfigSettings.ManualDelay, 3);
         EXPECT_EQ(ConfigSettings.Fireworks, "Y");
     }
-    std::filesystem::remove(dir.path() / "baseball.cfg");
+    std::filesystem::remove(dir.File("baseball.cfg"));
     ReadConfiguration();
     EXPECT_EQ(ConfigSettings.ManualDelay, 3);
-    std::filesystem::create_directory(dir.path() / "BASEBALL.CFG");
+    std::filesystem::create_directory(dir.File("BASEBALL.CFG"));
     ReadConfiguration();
     EXPECT_EQ(ConfigSettings.ManualDelay, 3);
     EXPECT_TRUE(backend->screens.empty());

@@ -46,10 +46,9 @@ namespace looptest {
 inline const std::string kDataDir = std::string(BASEBALL_SOURCE_DIR) + "/data/";
 
 inline const std::vector<std::string>& ShippedTeams() {
-    static const std::vector<std::string> teams = {"25ABEA.DAT", "25ADRO.DAT", "25AHAR.DAT", "25AIRN.DAT",
-                                                   "25AKES.DAT", "25AQUA.DAT", "25ASEN.DAT", "25ASTO.DAT",
-                                                   "25NANC.DAT", "25NCOM.DAT", "25NCON.DAT", "25NFOX.DAT",
-                                                   "25NHER.DAT", "25NMIL.DAT", "25NVOY.DAT", "25NWRA.DAT"};
+    static const std::vector<std::string> teams = {
+        "25ABEA.DAT", "25ADRO.DAT", "25AHAR.DAT", "25AIRN.DAT", "25AKES.DAT", "25AQUA.DAT", "25ASEN.DAT", "25ASTO.DAT",
+        "25NANC.DAT", "25NCOM.DAT", "25NCON.DAT", "25NFOX.DAT", "25NHER.DAT", "25NMIL.DAT", "25NVOY.DAT", "25NWRA.DAT"};
     return teams;
 }
 
@@ -109,6 +108,7 @@ protected:
         bb::ReadConfigurationFile(kDataDir + "BASEBALL.CFG");
         bb::ConfigSettings.DataPath = kDataDir;
         bb::ConfigSettings.WritePath.clear();
+        bb::ConfigSettings.StarBoxFile.clear();  // no box score files from the games
         bb::ConfigSettings.SoundOn = false;
         bb::ScreenLayout.ConsoleRows = 25;
         bb::ScreenLayout.ConsoleCols = 80;

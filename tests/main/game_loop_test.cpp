@@ -2,6 +2,8 @@
 // two shipped teams: the heads of innings and half-innings, the end of each
 // event, the pitch events, the manager turn, the key loops and the
 // pitch-count and tally displays.
+#include "main/game_loop.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +14,6 @@
 #include "game_loop_fixture.h"
 #include "main/batter_up.h"
 #include "main/engine_diagnostics.h"
-#include "main/game_loop.h"
 #include "main/game_windows.h"
 #include "main/half_inning.h"
 #include "main/manager_key_loop.h"
@@ -21,6 +22,7 @@
 #include "managers/pinch_moves.h"
 #include "platform/clock.h"
 #include "screen/console_output.h"
+#include "screen/formatting.h"
 #include "screen/input.h"
 #include "shared/game_counters.h"
 
@@ -80,11 +82,9 @@ TEST_F(GameLoopTest, TheGameEndsBetweenHalvesAsTheScoreSays) {
         int32_t inning, it, visitor, home;
         GameStep expected;
     } cases[] = {
-        {9, 2, 3, 5, GameStep::GameOver},     // home ahead after the top of the ninth
-        {9, 2, 5, 3, GameStep::AfterPlay},    // visitor ahead: the bottom half is played
-        {9, 2, 3, 3, GameStep::AfterPlay},
-        {8, 2, 3, 5, GameStep::AfterPlay},
-        {12, 2, 2, 4, GameStep::GameOver},
+        {9, 2, 3, 5, GameStep::GameOver},   // home ahead after the top of the ninth
+        {9, 2, 5, 3, GameStep::AfterPlay},  // visitor ahead: the bottom half is played
+        {9, 2, 3, 3, GameStep::AfterPlay}, {8, 2, 3, 5, GameStep::AfterPlay}, {12, 2, 2, 4, GameStep::GameOver},
     };
     for (const Case& c : cases) {
         GameState.Inning = c.inning;
@@ -211,11 +211,13 @@ TEST_F(GameLoopTest, TheBattersGameSoFar) {
         GameBattingLine.GameHits(ref, 1) = c.hits;
         GameBattingLine.GameRBI(ref, 1) = c.rbi;
         GameBattingLine.GameHomeRuns(ref, 1) = c.hr;
+        rng::ClearScript();
         rng::Script({0.5f});
         std::vector<std::string> expected;
         for (const std::string& l : c.lines) expected.push_back(l[0] == '\'' ? name + l : l);
         EXPECT_EQ(BatterGameLines(), expected) << c.ab << " " << c.hits;
     }
+    rng::ClearScript();
     rng::Script({0.9f});
     EXPECT_EQ(BatterGameLines().back(), "Including a Homer!");
 
@@ -260,13 +262,15 @@ TEST_F(GameLoopTest, TheTallyScreen) {
     ASSERT_EQ(console->waits.size(), 2u);
     const std::string& first = console->waits[0];
     EXPECT_NE(first.find("SB Attempts by Succ.Rate"), std::string::npos);
-    EXPECT_NE(first.find("70-80:        2"), std::string::npos);
-    EXPECT_NE(first.find(" 6:    3   12"), std::string::npos);
+    EXPECT_NE(first.find("70-80:       2"), std::string::npos);
+    EXPECT_NE(first.find(" 6:    3       12"), std::string::npos);
     EXPECT_NE(first.find("100.0   100.0"), std::string::npos);
     EXPECT_NE(first.find("  0.0     0.0"), std::string::npos);  // no errors, no chances: 0
     EXPECT_EQ(first.find("Bombed early"), std::string::npos);
     EXPECT_EQ(plat::Con().RowText(1).find_first_not_of(' '), std::string::npos);  // cleared afterwards
     EXPECT_NE(console->waits[1].find("Tot MatchUps: 11"), std::string::npos);
+    EXPECT_NE(console->waits[1].find("I-Walk1(load)A: 0 N: 0"), std::string::npos);  // too wide for 80 columns
+    EXPECT_NE(first.find("Start. Pit. Removal"), std::string::npos);
     EXPECT_EQ(console->waits[0].substr(23 * 81 + 74, 6), "HBP: 6");
 
     console->waits.clear();
@@ -334,7 +338,9 @@ TEST_F(GameLoopTest, PickoffThrowsByTheRunnersSpeed) {
             EXPECT_EQ(GameState.Outs, 1);
             EXPECT_EQ(GameState.RunnerOnFirst, 0);
         }
-        if (c.outcome != 0) EXPECT_TRUE(PlayState.PlateAppearanceVoided);
+        if (c.outcome != 0) {
+            EXPECT_TRUE(PlayState.PlateAppearanceVoided);
+        }
         rng::ClearScript();
     }
 }
@@ -559,4 +565,75 @@ TEST_F(GameLoopTest, TheHumanKeyLoop) {
     keys.PushKeys("b");
     EXPECT_EQ(ManagerKeyLoop(), GameStep::ManagerTurn);
     EXPECT_TRUE(GameLoop.BoxScoreRequested);
+}
+
+TEST_F(GameLoopTest, AHumanManagerKeepsThePlayerWhoBattedForHisPitcher) {
+    auto& keys = static_cast<plat::HeadlessBackend&>(plat::Out());
+    AtBat(1, 2, 9);
+    int32_t pitcherSlot = 0;
+    for (int32_t s = 1; s <= 9; ++s)
+        if (Roster.LineupPosition(s, 2) == 1) pitcherSlot = s;
+    ASSERT_GT(pitcherSlot, 0);
+    GameState.BattingSlot = pitcherSlot;
+    int32_t substitute = TeamInfo.LastPitcherSlot[2] + 1;
+    PinchH(substitute);
+    ASSERT_GT(substitute, 0);
+    const std::string name = Roster.PlayerName(pitcherSlot, 2);
+    int32_t shortstop = 0;
+    for (int32_t s = 1; s <= 9; ++s)
+        if (Roster.LineupPosition(s, 2) == 6) shortstop = s;
+    ASSERT_GT(shortstop, 0);
+
+    TeamState.ComputerManages[2] = false;
+    GameState.Inning = 2;
+    GameState.it = 1;
+    // Keep him; "P" is no answer to the position question, "SS" is.
+    keys.PushKeys("yP\rSS\r");
+    EXPECT_EQ(HalfInningHead(), GameStep::AfterPlay);
+    EXPECT_TRUE(console->Saw("You have pinch hit/run for your pitcher."));
+    EXPECT_TRUE(console->Saw("Do you want " + LastName(name)));
+    EXPECT_TRUE(console->Saw("Enter a position: C 1B 2B SS 3B LF CF RF "));
+    // He plays short; the shortstop's batting slot goes to the new pitcher.
+    EXPECT_EQ(Roster.LineupPosition(pitcherSlot, 2), 6);
+    EXPECT_EQ(Roster.LineupPosition(shortstop, 2), 1);
+    EXPECT_GT(LastLogIndexWith(" stays in at SS"), 0);
+}
+
+TEST_F(GameLoopTest, AMarathonGamePlaysOnPastEveryTable) {
+    for (const int32_t inning : {31, 55}) {
+        PrepareGame("25AHAR.DAT", "25NFOX.DAT", "N", "Y");
+        BeginInnings();
+        GameState.Inning = inning;
+        Score(4, 4);
+        PlayLog.PlayLogCount = PlayLogRecord::kCapacity - 5;  // the log fills up on the way
+        GameStep step = GameStep::InningHead;
+        int32_t guard = 0;
+        while (!GameStopped(step) && ++guard < 100000) step = RunGameStep(step);
+        EXPECT_EQ(step, GameStep::GameOver);
+        EXPECT_GE(GameState.Inning, inning);
+        EXPECT_NE(LineScore.TeamRuns[1], LineScore.TeamRuns[2]);
+        EXPECT_EQ(PlayLog.PlayLogCount, PlayLogRecord::kCapacity);
+        EXPECT_EQ(LineScore.InningRuns(1, inning), 0);  // past the line score's 30 innings
+    }
+}
+
+TEST_F(GameLoopTest, AComputerMoveThatChangesNothingIsNotAskedForAgainAtOnce) {
+    AtBat(7, 1, 5);
+    StrategyFlags.PinchRunCalled = true;  // but nobody is on base to run for
+    GameLoop.MoveRunner = 0;
+    TeamState.ComputerManages[2] = false;
+    EXPECT_EQ(ComputerManagerTurn(), GameStep::BatterUp);
+    EXPECT_TRUE(GameLoop.SkipManageOnce);
+    EXPECT_EQ(BatterUp(), GameStep::KeyLoop);
+    EXPECT_FALSE(StrategyFlags.PinchRunCalled);
+    ComputerManagerTurn();
+    EXPECT_FALSE(GameLoop.SkipManageOnce);
+}
+
+TEST_F(GameLoopTest, WithoutATerminalTheComputerManagesBothTeams) {
+    TeamState.ComputerManages[1] = false;
+    plat::UseHeadless(true);  // a run without a terminal
+    BeginInnings();
+    EXPECT_TRUE(TeamState.ComputerManages[1]);
+    EXPECT_TRUE(TeamState.ComputerManages[2]);
 }

@@ -138,6 +138,9 @@ TEST_F(GameSetupTest, OneShotPitcherOfAManualGameSkipsThePicker) {
 }
 
 TEST_F(GameSetupTest, EveryGameStartsWithTheLineupsInThePlayLog) {
+    // What the last play of a game before leaves behind.
+    bb::PlayState.RunsBeforePlay = 5;
+    bb::GameState.RunnerOnSecond = 4;
     ASSERT_EQ(bb::PrepareNextGame(), RunStep::StartGame);
     bb::ScreenLayout.GameScreenOn = false;
     EXPECT_EQ(bb::StartGame(), RunStep::ContinueRun);
@@ -152,6 +155,7 @@ TEST_F(GameSetupTest, EveryGameStartsWithTheLineupsInThePlayLog) {
         EXPECT_EQ(log[k].Team, 1);
         EXPECT_EQ(log[k].Code, '0');
         EXPECT_EQ(log[k].Runs.str(), "  ");
+        EXPECT_EQ(log[k].SecondBase.str(), " .");
     }
     // The starters' positions, the pitcher batting (no designated hitter asked for).
     std::string positions;

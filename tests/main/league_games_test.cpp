@@ -12,10 +12,11 @@
 #include "main/end_of_game.h"
 #include "main/game_loop.h"
 #include "main/startup.h"
+#include "platform/sound.h"
 #include "screen/layout.h"
 #include "screen/play_catalogue.h"
-#include "platform/sound.h"
 #include "shared/game_counters.h"
+#include "shared/roster.h"
 
 using namespace bb;
 using namespace looptest;
@@ -25,8 +26,8 @@ namespace {
 struct Figures {
     int64_t games = 0, runs = 0, hits = 0, homeRuns = 0, walks = 0, strikeouts = 0, pitchingChanges = 0,
             pinchHitters = 0, pinchRunners = 0, steals = 0, caughtStealing = 0, sacrificeBunts = 0,
-            intentionalWalks = 0, doubleSwitches = 0, wildPitches = 0, passedBalls = 0, extraInnings = 0,
-            walkOffs = 0, events = 0;
+            intentionalWalks = 0, doubleSwitches = 0, wildPitches = 0, passedBalls = 0, extraInnings = 0, walkOffs = 0,
+            events = 0;
     uint64_t checksum = 1469598103934665603ull;
 
     void Mix(uint64_t x) {
@@ -49,6 +50,22 @@ int32_t PositionMarks(int32_t position) {
     for (int32_t t = 1; t <= 2; ++t)
         for (int32_t p = 1; p <= RosterSlots; ++p) n += FieldingCredits.PositionErrors(p, t)[position] > 0;
     return n;
+}
+
+// What is wrong with a team's defence: a non-pitcher on the mound, or two
+// players at one position ("" when nothing).
+std::string DefenceFault(int32_t team) {
+    const int32_t pitcher = TeamState.TeamCurrentPitcher[team];
+    if (pitcher < 10 || pitcher > TeamInfo.LastPitcherSlot[team])
+        return "team " + std::to_string(team) + " has slot " + std::to_string(pitcher) + " on the mound\n";
+    int32_t seen[11] = {};
+    for (int32_t slot = 1; slot <= 9; ++slot) {
+        const int32_t position = Roster.LineupPosition(slot, team);
+        if (position < 1 || position > 10) continue;
+        if (++seen[position] > 1)
+            return "team " + std::to_string(team) + " has two players at position " + std::to_string(position) + "\n";
+    }
+    return "";
 }
 
 bool WalkOff() {
@@ -80,6 +97,7 @@ protected:
                 // The winning run ends the game at once: the runners behind him
                 // are not moved on, so they need not add up.
                 if (WalkOff() && broken.rfind("runners ", 0) == 0) broken.erase(0, broken.find('\n') + 1);
+                broken += DefenceFault(GameState.id);
                 if (!broken.empty())
                     failures += "inning " + std::to_string(GameState.Inning) + " team " + std::to_string(GameState.it) +
                                 " \"" + PlayState.ScoringNotation + "\": " + broken;
@@ -178,6 +196,8 @@ TEST_F(LeagueGames, AThousandComputerManagedGamesEndProperly) {
     EXPECT_GT(f.sacrificeBunts, 0);
     EXPECT_GT(f.intentionalWalks, 0);
     EXPECT_GT(f.pinchHitters, 0);
+    EXPECT_GT(f.pinchRunners, 0);
+    EXPECT_GT(f.doubleSwitches, 0);
     EXPECT_GT(f.extraInnings, 0);
     EXPECT_GT(f.walkOffs, 0);
 }

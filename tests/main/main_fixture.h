@@ -19,6 +19,7 @@
 #include "shared/constants.h"
 #include "shared/game_state.h"
 #include "shared/screen_layout.h"
+#include "support/temp_dir.h"
 
 namespace bbtest {
 
@@ -47,29 +48,7 @@ private:
 };
 
 // A temporary folder, made the current directory while the object lives.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "bbmain-XXXXXX").string();
-        std::vector<char> buf(tmpl.begin(), tmpl.end());
-        buf.push_back('\0');
-        path_ = mkdtemp(buf.data());
-        old_ = std::filesystem::current_path();
-        std::filesystem::current_path(path_);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::current_path(old_, ec);
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-    void Write(const std::string& name, const std::string& text) const {
-        ASSERT_TRUE(plat::ReplaceFile((path_ / name).string(), text));
-    }
-
-private:
-    std::filesystem::path path_, old_;
-};
+using ScratchDir = testsupport::TempDir;
 
 class MainTest : public ::testing::Test {
 protected:

@@ -52,7 +52,7 @@ protected:
         ResetRunRecords();
         dir = std::make_unique<ScratchDir>();
         for (const auto& entry : std::filesystem::directory_iterator(std::string(BASEBALL_SOURCE_DIR) + "/data"))
-            std::filesystem::copy(entry.path(), dir->path() / entry.path().filename());
+            std::filesystem::copy(entry.path(), dir->File(entry.path().filename().string()));
     }
     void TearDown() override {
         ResetRunRecords();
@@ -72,10 +72,10 @@ protected:
 
     std::vector<std::string> Lines(const std::string& name) const {
         std::vector<std::string> lines;
-        plat::ReadTextLines((dir->path() / name).string(), lines);
+        plat::ReadTextLines(dir->File(name), lines);
         return lines;
     }
-    int64_t Size(const std::string& name) const { return plat::FileLength((dir->path() / name).string()); }
+    int64_t Size(const std::string& name) const { return plat::FileLength(dir->File(name)); }
 
     std::unique_ptr<ScratchDir> dir;
 };

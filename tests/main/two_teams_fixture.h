@@ -12,6 +12,7 @@
 #include "shared/roster.h"
 #include "shared/run_options.h"
 #include "shared/schedule_run.h"
+#include "platform/console.h"
 #include "shared/screen_layout.h"
 
 namespace teamtest {
@@ -22,6 +23,9 @@ protected:
         TeamFolderTest::SetUp();
         bb::RunOptions = {};
         bb::ScheduleRun = {};
+        // A fresh 25 x 80 layout, whatever an earlier test left.
+        bb::ScreenLayout = {};
+        plat::Con().SetSize(25, 80);
         bb::ScreenLayout.ModeLetter = "M";
         bb::StartingLineup.Clear();
         bb::LineupSnapshot.Clear();

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -169,9 +169,9 @@ TEST(Codecs, LittleEndianAtOddOffsetsRoundTrip) {
     plat::PutText(buf, 19, 3, "ABCDEFG");  // cut to the field
     EXPECT_EQ(plat::GetText(buf, 19, 5), "ABC  ");
 
-    EXPECT_THROW(plat::GetI32(buf, 21), std::out_of_range);
-    EXPECT_THROW(plat::PutI16(buf, 23, 1), std::out_of_range);
-    EXPECT_THROW(plat::GetText(buf, 20, 5), std::out_of_range);
+    EXPECT_THROW(plat::GetI32(buf, 21), bb::RunTimeError);
+    EXPECT_THROW(plat::PutI16(buf, 23, 1), bb::RunTimeError);
+    EXPECT_THROW(plat::GetText(buf, 20, 5), bb::RunTimeError);
 }
 
 TEST(Wildcards, DosPatternsIgnoringCase) {

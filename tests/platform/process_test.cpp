@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

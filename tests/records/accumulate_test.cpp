@@ -95,27 +95,9 @@ protected:
     }
 
     // The season record of a player of a team, or nullptr.
-    static const bb::PitcherStatRecord* Pitcher(int32_t t, int32_t p) {
-        std::string key;
-        bb::PlayerStatKey(t, p, key);
-        int32_t found = 0, at = 0;
-        bb::FindPitcherStat(key, found, at);
-        return found ? &bb::PitchingStatTable[found] : nullptr;
-    }
-    static const bb::BatterStatRecord* Batter(int32_t t, int32_t r) {
-        std::string key;
-        bb::PlayerStatKey(t, r, key);
-        int32_t found = 0, at = 0;
-        bb::FindBatterStat(key, found, at);
-        return found ? &bb::BattingStatTable[found] : nullptr;
-    }
-    static const bb::FielderStatRecord* Fielder(int32_t t, int32_t r) {
-        std::string key;
-        bb::PlayerStatKey(t, r, key);
-        int32_t found = 0, at = 0;
-        bb::FindFielderStat(key, found, at);
-        return found ? &bb::FieldingStatTable[found] : nullptr;
-    }
+    static const bb::PitcherStatRecord* Pitcher(int32_t t, int32_t p) { return bb::FindPitcherRecord(t, p); }
+    static const bb::BatterStatRecord* Batter(int32_t t, int32_t r) { return bb::FindBatterRecord(t, r); }
+    static const bb::FielderStatRecord* Fielder(int32_t t, int32_t r) { return bb::FindFielderRecord(t, r); }
 };
 
 TEST_F(AccumulateTest, TwoScheduleGamesGiveTheGoldenFiles) {

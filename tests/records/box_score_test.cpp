@@ -131,13 +131,10 @@ TEST_F(BoxScoreTest, PitcherLinesAndNotes) {
     // two blown saves in one team.
     Player(1, 10, "Dunningworth, Dan", 'R');
     bb::AccumulateGameStats();
-    std::string key;
-    bb::PlayerStatKey(1, 10, key);
-    int32_t found = 0, at = 0;
-    bb::FindPitcherStat(key, found, at);
-    ASSERT_NE(found, 0);
-    bb::PitchingStatTable[found].Wins = 12;
-    bb::PitchingStatTable[found].Losses = 5;
+    bb::PitcherStatRecord* winner = bb::FindPitcherRecord(1, 10);
+    ASSERT_NE(winner, nullptr);
+    winner->Wins = 12;
+    winner->Losses = 5;
     bb::GamePitchingLine.GameOuts(11, 1) = 2;
     bb::GamePitchingLine.GameBlownSaves(11, 2) = 2;
     bb::TeamState.PitchersUsedCount[2] = 3;
@@ -165,12 +162,9 @@ TEST_F(BoxScoreTest, NoteLinesAreCutAndCapped) {
     Player(1, 2, "Bakersfield-Smith, Bo", 'L');
     postgame::SetBatting(2, 1, {.ab = 4, .r = 2, .h = 2, .rbi = 3, .hr = 2});
     bb::AccumulateGameStats();
-    std::string key;
-    bb::PlayerStatKey(1, 2, key);
-    int32_t found = 0, at = 0;
-    bb::FindBatterStat(key, found, at);
-    ASSERT_NE(found, 0);
-    bb::BattingStatTable[found].HomeRuns = 14;
+    bb::BatterStatRecord* slugger = bb::FindBatterRecord(1, 2);
+    ASSERT_NE(slugger, nullptr);
+    slugger->HomeRuns = 14;
     // 40 players with an error: the notes stop at 30 lines.
     for (int r = 13; r <= 51; ++r) {
         if (r == 40) continue;

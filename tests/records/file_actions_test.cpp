@@ -13,7 +13,7 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/process.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 #include "screen/input.h"
 #include "screen/screen_stack.h"
 #include "shared/basic.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 #include "records/options_fixture.h"
 #include "shared/config_settings.h"
 #include "shared/run_options.h"

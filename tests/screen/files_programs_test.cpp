@@ -1,13 +1,9 @@
 #include "screen/files_programs.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <thread>
 
 #include "platform/files.h"
@@ -19,6 +15,7 @@
 #include "shared/constants.h"
 #include "shared/game_counters.h"
 #include "shared/roster.h"
+#include "support/temp_dir.h"
 
 namespace bbtest {
 namespace {
@@ -31,36 +28,17 @@ protected:
     void SetUp() override {
         ConsoleTest::SetUp();
         typed = &UseTypedOnWait();
-        old = fs::current_path();
-        dir = fs::temp_directory_path() / ("files_programs_test_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        fs::current_path(dir);
         ScheduleRun = {};
         TeamInfo.TeamName.Clear();
         LineScore = {};
         plat::ClearStartedPrograms();
     }
-    void TearDown() override {
-        fs::current_path(old);
-        fs::remove_all(dir);
-        ConsoleTest::TearDown();
-    }
-    static void Write(const std::string& name, const std::string& bytes) {
-        std::ofstream(name, std::ios::binary) << bytes;
-    }
-    static std::string Read(const std::string& name) {
-        std::ifstream in(name, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    testsupport::TempDir dir;  // the current folder while the test runs
     TypedOnWaitBackend* typed = nullptr;
-    fs::path old, dir;
 };
 
 TEST_F(FilesProgramsTest, FindKeyedLine) {
-    Write("parks.txt", "* NYY comment line\r\nBOS Fenway   \r\nnyy Stadium\nCHC  Wrigley\r");
+    dir.Write("parks.txt", "* NYY comment line\r\nBOS Fenway   \r\nnyy Stadium\nCHC  Wrigley\r");
     struct Case {
         const char* file;
         const char* key;
@@ -82,8 +60,8 @@ TEST_F(FilesProgramsTest, FindKeyedLine) {
 }
 
 TEST_F(FilesProgramsTest, CheckRecordLengthNeverCreatesTheFile) {
-    Write("two.stb", std::string(324, 'x'));
-    Write("odd.stb", std::string(325, 'x'));
+    dir.Write("two.stb", std::string(324, 'x'));
+    dir.Write("odd.stb", std::string(325, 'x'));
     int32_t ok = 99;
     CheckRecordLength("two.stb", 162, ok);
     EXPECT_EQ(ok, TrueValue);
@@ -97,9 +75,9 @@ TEST_F(FilesProgramsTest, CheckRecordLengthNeverCreatesTheFile) {
 TEST_F(FilesProgramsTest, DeleteDataFileStaysInTheWriteFolder) {
     fs::create_directories("out");
     ConfigSettings.WritePath = "out\\";
-    Write("out/gone.sts", "x");
-    Write("keep.sts", "x");
-    Write("out/LPT1", "x");
+    dir.Write("out/gone.sts", "x");
+    dir.Write("keep.sts", "x");
+    dir.Write("out/LPT1", "x");
     DeleteDataFile("GONE.STS");
     EXPECT_FALSE(fs::exists("out/gone.sts"));
     for (const char* bad : {"..\\keep.sts", "../keep.sts", "..", "sub\\x", "LPT1", "C:keep.sts", ""}) {
@@ -111,7 +89,7 @@ TEST_F(FilesProgramsTest, DeleteDataFileStaysInTheWriteFolder) {
 }
 
 TEST_F(FilesProgramsTest, ListFilesMatchesWildcardsAndStopsAtTheLimit) {
-    for (const char* n : {"b.dat", "A.DAT", "c.Dat", "readme", "notes.txt", "old.dat.bak"}) Write(n, "x");
+    for (const char* n : {"b.dat", "A.DAT", "c.Dat", "readme", "notes.txt", "old.dat.bak"}) dir.Write(n, "x");
     fs::create_directories("dir.dat");
 
     ListLines lines(10);
@@ -157,8 +135,8 @@ protected:
     }
     // The file as written, with the date and time of each header checked for
     // their form and put back as "<date time>".
-    static std::string Normalised(const std::string& name) {
-        const std::string s = Read(name);
+    std::string Normalised(const std::string& name) const {
+        const std::string s = dir.Read(name);
         const std::regex stamp(R"((^|\r\n)\d\d-\d\d-\d{4} \d\d:\d\d:\d\d  #)");
         EXPECT_TRUE(std::regex_search(s, stamp)) << s;
         return std::regex_replace(s, stamp, "$1<date time>  #");
@@ -186,24 +164,24 @@ TEST_F(PrintListTest, WritesTheHeaderLineScoreAndListByteForByte) {
     EXPECT_EQ(Normalised("box.txt"), Header(std::string(25, '-') + " 04/15/77") + "Batting\r\n");
 
     PrintList(list, 4, "", false);  // an empty target does nothing
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(PrintListTest, PrinterTargetsGoThroughTheWorkFile) {
     const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-    ::setenv("PATH", dir.c_str(), 1);  // no lp here: the user is told
+    ::setenv("PATH", dir.path().c_str(), 1);  // no lp here: the user is told
     typed->PushKeys(" ");
     PrintList(list, 4, "lpt1", false);
     ::setenv("PATH", savedPath.c_str(), 1);
     EXPECT_EQ(typed->waits, 1);
     EXPECT_FALSE(fs::exists("lpt1"));
-    const std::string work = Read("~LIST.TMP");
+    const std::string work = dir.Read("~LIST.TMP");
     EXPECT_NE(work.find("\r\nBatting\r\nSmith     .300\r\n\r\n  Jones\r\n"), std::string::npos) << work;
 }
 
 TEST_F(FilesProgramsTest, RunProgramPassesTheArgumentAsOneWord) {
-    const std::string out = (dir / "args.txt").string();
-    const std::string marker = (dir / "pwned").string();
+    const std::string out = dir.File("args.txt");
+    const std::string marker = dir.File("pwned");
     // The program is a configured command with a quoted word; the argument is
     // a text full of blanks and shell characters.
     const std::string program = "sh -c 'printf \"%s|%s\" \"$#\" \"$1\" > \"$0\"' " + out;
@@ -212,7 +190,7 @@ TEST_F(FilesProgramsTest, RunProgramPassesTheArgumentAsOneWord) {
     std::string got;
     for (int i = 0; i < 500 && got.empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        got = Read(out);
+        got = dir.Read("args.txt");
     }
     EXPECT_EQ(got, "1|" + argument);
     EXPECT_FALSE(fs::exists(marker));
@@ -226,12 +204,12 @@ TEST_F(FilesProgramsTest, RunProgramPassesTheArgumentAsOneWord) {
 
 TEST_F(FilesProgramsTest, OpenDocumentationFindsTheFileInAnyCase) {
     ConfigSettings.WordPadPath = "true ";
-    Write("baseball.doc", "x");
+    dir.Write("baseball.doc", "x");
     OpenDocumentation();
     ASSERT_EQ(plat::StartedPrograms().size(), 1u);
     EXPECT_EQ(plat::StartedPrograms()[0], (std::vector<std::string>{"true", "baseball.doc"}));
 
-    Write("Baseball.Rtf", "x");
+    dir.Write("Baseball.Rtf", "x");
     OpenDocumentation();
     EXPECT_EQ(plat::StartedPrograms().back(), (std::vector<std::string>{"true", "Baseball.Rtf"}));
 

@@ -1,15 +1,13 @@
 #include "screen/text_viewer.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/process.h"
 #include "screen/console_fixture.h"
 #include "shared/constants.h"
+#include "support/temp_dir.h"
 
 namespace bbtest {
 namespace {
@@ -24,35 +22,16 @@ protected:
     void SetUp() override {
         ConsoleTest::SetUp();
         snaps = &UseSnapshots();  // the script's end is answered with Esc, which closes the viewer
-        old = fs::current_path();
-        dir = fs::temp_directory_path() / ("text_viewer_test_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        fs::current_path(dir);
         plat::ClearStartedPrograms();
     }
-    void TearDown() override {
-        fs::current_path(old);
-        fs::remove_all(dir);
-        ConsoleTest::TearDown();
-    }
-    static void Write(const std::string& name, const std::string& bytes) {
-        std::ofstream(name, std::ios::binary) << bytes;
-    }
-    static std::string Read(const std::string& name) {
-        std::ifstream in(name, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    static void WriteNumbered(const std::string& name, int n) {
+    void WriteNumbered(const std::string& name, int n) const {
         std::string s;
         char buf[32];
         for (int i = 1; i <= n; ++i) {
             std::snprintf(buf, sizeof buf, "Line %03d\r\n", i);
             s += buf;
         }
-        Write(name, s);
+        dir.Write(name, s);
     }
     // Row text of the screen shown at wait number `shot` (0 the first).
     std::string ShotRow(size_t shot, int row, int col = 1, int n = 80) const {
@@ -67,7 +46,7 @@ protected:
     }
 
     SnapshotBackend* snaps = nullptr;
-    fs::path old, dir;
+    testsupport::TempDir dir;  // the current folder while the test runs
 };
 
 TEST_F(TextViewerTest, ThirtyLinesPageToTheEndAndThenBeep) {
@@ -116,7 +95,7 @@ TEST_F(TextViewerTest, ScrollKeysAndTheirLimits) {
 TEST_F(TextViewerTest, LongLinesScrollSidewaysAndSpecialLinesShowTheirWay) {
     std::string longLine;
     for (int i = 0; i < 35; ++i) longLine += "0123456789";  // 350 characters, cut to 210
-    Write("wide.txt", longLine + "\r\n\fpage two\r\n~Heading\r\nplain\r\n");
+    dir.Write("wide.txt", longLine + "\r\n\fpage two\r\n~Heading\r\nplain\r\n");
     Ext(kScanRight, 13);
     Ext(kScanLeft);
     ViewTextFile("wide.txt");
@@ -143,7 +122,7 @@ TEST_F(TextViewerTest, BlocksAreReadAgainWhereverTheyStart) {
         s += buf;
         s += endings[i % 3];
     }
-    Write("big.txt", s);
+    dir.Write("big.txt", s);
     snaps->PushKeys("B");
     Ext(kScanUp, 350);  // to a screen that spans the second and third blocks
     Ext(kScanPgUp);
@@ -193,28 +172,28 @@ TEST_F(TextViewerTest, SaveAsCopiesAsksBeforeReplacingAndNeverCopiesOntoItself) 
     WriteNumbered("view.txt", 3);
     snaps->PushKeys("sCOPY.TXT\r");
     ViewTextFile("view.txt");
-    EXPECT_EQ(Read("COPY.TXT"), Read("view.txt"));
+    EXPECT_EQ(dir.Read("COPY.TXT"), dir.Read("view.txt"));
     EXPECT_EQ(ShotRow(1, 12, 22, 37), "\xda\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xb4Save As...\xc3"
                                       "\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xbf");
     EXPECT_EQ(ShotRow(1, 13, 24, 10), "view.txt  ");
 
     // An existing file is replaced only when the user says so.
-    Write("COPY.TXT", "mine");
+    dir.Write("COPY.TXT", "mine");
     snaps->PushKeys("sCOPY.TXT\rn");
     ViewTextFile("view.txt");
-    EXPECT_EQ(Read("COPY.TXT"), "mine");
+    EXPECT_EQ(dir.Read("COPY.TXT"), "mine");
     snaps->PushKeys("sCOPY.TXT\ry");
     ViewTextFile("view.txt");
-    EXPECT_EQ(Read("COPY.TXT"), Read("view.txt"));
+    EXPECT_EQ(dir.Read("COPY.TXT"), dir.Read("view.txt"));
 
     // The same name, or the same file spelt another way, copies nothing.
-    const std::string before = Read("view.txt");
+    const std::string before = dir.Read("view.txt");
     snaps->PushKeys("sVIEW.TXT\r");
     snaps->PushKeys("s./VIEW.TXT\r");
     snaps->PushKeys("s\x1b");
     ViewTextFile("view.txt");
-    EXPECT_EQ(Read("view.txt"), before);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+    EXPECT_EQ(dir.Read("view.txt"), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
 }
 
 TEST_F(TextViewerTest, KeyBarClicksAndHoldingAScrollGlyph) {

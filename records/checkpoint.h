@@ -1,0 +1,109 @@
+// A checkpoint: a set of files that change together, so that a crash (even a
+// kill -9) at any moment leaves either all their old versions or all the new
+// ones. It also records the lengths of files that are only ever appended to
+// (the game results and highlights files): a run resumed after a crash cuts
+// them back to the lengths that go with the other files, so that a game lost
+// by the crash is played again without being counted twice.
+//
+// All files of a checkpoint lie in one folder and are named by a base path
+// (WritePath + StatFile) plus an extension. Beside them:
+//   base + ".CKP"  the manifest: what the files on disk were at the last commit
+//                  (length and hash of each, absent ones, appended lengths);
+//   base + ".CKJ"  the journal of a commit in progress (same layout);
+//   name + ".CKN"  the new version of a file while it is being committed.
+//
+// Commit, step by step (a crash can stop it after any step):
+//   1..n  each new version written beside its file as name + ".CKN" and synced;
+//   n+1   the journal written and synced: from here on the commit is decided;
+//   ...   each new version renamed over its file, each removed file deleted;
+//   last  the journal renamed to the manifest.
+// RecoverCheckpoint, at the start of a run, finishes a commit whose journal is
+// whole, discards one whose journal is not (or was never written), and then
+// cuts the appended files back to the manifest's lengths, but only while the
+// files the manifest names are still exactly the ones it describes: files
+// changed by other means make the manifest stale, and it is dropped.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bb {
+
+inline constexpr std::string_view CheckpointManifestExt = ".CKP";
+inline constexpr std::string_view CheckpointJournalExt = ".CKJ";
+inline constexpr std::string_view CheckpointStagedExt = ".CKN";
+
+// One file of a checkpoint as the manifest records it.
+struct CheckpointEntry {
+    enum class Kind : uint8_t {
+        Written = 1,   // a new version (Length, Hash): renamed into place by the commit
+        Removed = 2,   // deleted by the commit
+        Present = 3,   // left as it is, present (Length, Hash)
+        Absent = 4,    // left as it is, absent
+        Appended = 5,  // an append-only file: Length, or -1 when it did not exist
+    };
+    Kind Type = Kind::Absent;
+    std::string Name;  // the file name, without folder
+    int64_t Length = 0;
+    uint64_t Hash = 0;
+    bool operator==(const CheckpointEntry&) const = default;
+};
+
+class Checkpoint {
+public:
+    // No stop: the commit runs to its end.
+    static constexpr int32_t kNoStop = -1;
+
+    explicit Checkpoint(std::string_view basePath);
+
+    // The new version of a file beside the base (its whole contents).
+    void AddFile(std::string_view path, std::vector<uint8_t> bytes);
+    // The file is deleted by the commit (nothing happens when it is absent).
+    void RemoveFile(std::string_view path);
+    // The file is not changed, but its present version (or its absence)
+    // belongs to the state the checkpoint records.
+    void KeepFile(std::string_view path);
+    // An append-only file and the length that goes with the state: its length
+    // now, or a length given (-1: the file did not exist).
+    void KeepLength(std::string_view path);
+    void KeepLength(std::string_view path, int64_t length);
+
+    // The steps of Commit (see above).
+    int32_t StepCount() const;
+    // Finishes or discards an earlier unfinished commit of the same base, then
+    // commits this one. False when a file could not be written: before the
+    // journal is written everything is left as it was; after it the commit is
+    // finished by the next commit or recovery. Tests pass stopAfterStep to
+    // leave the files as a crash after that step would (the result is false).
+    bool Commit(int32_t stopAfterStep = kNoStop);
+
+private:
+    struct NewFile {
+        std::string Name;
+        std::vector<uint8_t> Bytes;
+    };
+    std::string base_, folder_;
+    std::vector<NewFile> files_;
+    std::vector<CheckpointEntry> entries_;  // in the order given; Written ones hash their bytes
+};
+
+Checkpoint BeginCheckpoint(std::string_view basePath);
+
+struct CheckpointRecovery {
+    bool Finished = false;   // an interrupted commit was carried to its end
+    bool Discarded = false;  // an unfinished commit was undone
+    bool Stale = false;      // the manifest no longer described the files (or was damaged): dropped
+    int32_t FilesCut = 0;    // appended files cut back to their recorded lengths
+};
+CheckpointRecovery RecoverCheckpoint(std::string_view basePath);
+
+// The committed manifest of the base, when it is whole and the files it names
+// are exactly as it describes them; false otherwise (also when there is none).
+bool ReadCommittedCheckpoint(std::string_view basePath, std::vector<CheckpointEntry>& entries);
+
+// The hash the manifest keeps of a file's bytes (64-bit FNV-1a).
+uint64_t CheckpointHash(const uint8_t* data, size_t size);
+
+}  // namespace bb

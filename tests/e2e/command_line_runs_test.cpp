@@ -1,0 +1,411 @@
+// Runs started from the command line, with the real program: a season of
+// games from a script (no terminal) whose statistics files must agree with
+// its game results and box scores, the same run ended by a signal, and a
+// narrated run in a terminal that ends at the post-game menu.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/tmux_harness.h"
+#include "platform/files.h"
+#include "shared/stat_records.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Trimmed(const std::string& s) {
+    const size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return "";
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// A copy of the shipped home folder, removed afterwards.
+class HomeCopy {
+public:
+    HomeCopy() {
+        char tmpl[] = "/tmp/bbruns-XXXXXX";
+        dir_ = mkdtemp(tmpl);
+        fs::copy(std::string(BASEBALL_SOURCE_DIR) + "/data", dir_, fs::copy_options::recursive);
+    }
+    ~HomeCopy() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    const std::string& dir() const { return dir_; }
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+    std::vector<std::string> Lines(const std::string& name) const {
+        std::vector<std::string> lines;
+        plat::ReadTextLines(path(name), lines);
+        return lines;
+    }
+    std::vector<uint8_t> Bytes(const std::string& name) const {
+        std::vector<uint8_t> bytes;
+        plat::ReadFileBytes(path(name), bytes);
+        return bytes;
+    }
+
+private:
+    std::string dir_;
+};
+
+// The program started in `dir` with standard input from /dev/null and its
+// output into files there; the process id.
+pid_t StartHeadless(const HomeCopy& home, const std::vector<std::string>& args) {
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    if (chdir(home.dir().c_str()) != 0) _exit(126);
+    const int in = open("/dev/null", O_RDONLY);
+    const int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    setenv("BASEBALL_SEED", "12345", 1);
+    std::vector<std::string> words = {BASEBALL_BINARY};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
+// Exit code, or 128 + the signal that ended the process.
+int WaitFor(pid_t pid) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return WEXITSTATUS(status);
+}
+
+template <class Rec>
+std::vector<Rec> Records(const std::vector<uint8_t>& bytes) {
+    std::vector<Rec> out;
+    for (size_t at = 0; at + Rec::kBytes <= bytes.size(); at += Rec::kBytes) {
+        Rec r;
+        bb::DecodeRecord(std::span<const uint8_t>(bytes.data() + at, Rec::kBytes), r);
+        out.push_back(r);
+    }
+    return out;
+}
+
+// The player records of a statistics file: elements 1 .. count - 1 (0 is the
+// header, the last one the sentinel).
+template <class Rec>
+std::vector<Rec> PlayerRecords(const std::vector<uint8_t>& bytes) {
+    std::vector<Rec> all = Records<Rec>(bytes);
+    if (all.size() < 2) return {};
+    return std::vector<Rec>(all.begin() + 1, all.end() - 1);
+}
+
+struct BatterTotals {
+    int ab = 0, r = 0, h = 0, rbi = 0, bb = 0, k = 0;
+    bool operator==(const BatterTotals&) const = default;
+};
+struct PitcherTotals {
+    int outs = 0, h = 0, r = 0, er = 0, bb = 0, so = 0;
+    bool operator==(const PitcherTotals&) const = default;
+};
+using Key = std::pair<std::string, std::string>;  // team name (12), name as the box score shows it
+
+// Every box score of the file, added up by team and player.
+struct BoxTotals {
+    int games = 0;
+    std::map<Key, BatterTotals> batters;
+    std::map<Key, PitcherTotals> pitchers;
+};
+
+int Digit(char c) { return c == ' ' ? 0 : c - '0'; }
+
+int Number(const std::string& s) { return Trimmed(s).empty() ? 0 : std::stoi(Trimmed(s)); }
+
+// A pitcher's name without the decision mark and season record.
+std::string PitcherName(std::string name) {
+    name = Trimmed(name);
+    const size_t paren = name.find('(');
+    if (paren != std::string::npos) name = Trimmed(name.substr(0, paren));
+    for (const char* mark : {" W", " L", " S"})
+        if (name.size() > 2 && name.compare(name.size() - 2, 2, mark) == 0) name = Trimmed(name.substr(0, name.size() - 2));
+    return name;
+}
+
+BoxTotals ReadBoxScores(const std::vector<std::string>& lines) {
+    BoxTotals t;
+    enum class Part { None, Batting, Pitching } part = Part::None;
+    std::string teams[2];
+    for (const std::string& raw : lines) {
+        const std::string line = raw + std::string(100, ' ');
+        if (raw.find(" AB R H B W K") != std::string::npos) {
+            ++t.games;
+            teams[0] = line.substr(0, 12);
+            teams[1] = line.substr(45, 12);
+            part = Part::Batting;
+            continue;
+        }
+        if (raw.compare(0, 7, "Pitcher") == 0) {
+            part = Part::Pitching;
+            continue;
+        }
+        if (Trimmed(raw).empty()) {
+            part = Part::None;
+            continue;
+        }
+        for (int side = 0; side < 2; ++side) {
+            const std::string cols = line.substr(side == 0 ? 0 : 45, 45);
+            if (part == Part::Batting) {
+                const std::string name = Trimmed(cols.substr(2, 11));
+                if (name.empty()) continue;
+                BatterTotals& b = t.batters[{teams[side], name}];
+                b.ab += Digit(cols[14]);
+                b.r += Digit(cols[16]);
+                b.h += Digit(cols[18]);
+                b.rbi += Digit(cols[20]);
+                b.bb += Digit(cols[22]);
+                b.k += Digit(cols[24]);
+            } else if (part == Part::Pitching) {
+                const std::string name = PitcherName(cols.substr(0, 18));
+                if (name.empty() || name.back() == ':') continue;  // the notes below the pitchers
+                if (cols.substr(18, 21).find_first_not_of(" 0123456789/") != std::string::npos) continue;
+                PitcherTotals& p = t.pitchers[{teams[side], name}];
+                const std::string frac = cols.substr(21, 3);
+                p.outs += 3 * Number(cols.substr(18, 2)) + (frac == "1/3" ? 1 : frac == "2/3" ? 2 : 0);
+                p.h += Number(cols.substr(24, 3));
+                p.r += Number(cols.substr(27, 3));
+                p.er += Number(cols.substr(30, 3));
+                p.bb += Number(cols.substr(33, 3));
+                p.so += Number(cols.substr(36, 3));
+            }
+        }
+    }
+    return t;
+}
+
+// The names the box score may show for a player: the last name, or the first
+// initial and the last name when a team mate shares it.
+std::vector<std::string> ShortNames(const bb::PlayerKeyFields& rec) {
+    const std::string full = Trimmed(rec.PlayerName.str());
+    const size_t comma = full.find(',');
+    const std::string last = full.substr(0, comma);
+    const std::string first = comma == std::string::npos ? "" : Trimmed(full.substr(comma + 1));
+    std::vector<std::string> names = {last};
+    if (!first.empty()) names.push_back(first.substr(0, 1) + "." + last);
+    return names;
+}
+
+// The one box score key of the team whose name the record's short name
+// starts with ("" when none, "?" when several).
+template <class Totals>
+std::string MatchBoxName(const std::map<Key, Totals>& box, const bb::PlayerKeyFields& rec, size_t width) {
+    std::string found;
+    for (const std::string& candidate : ShortNames(rec)) {
+        const std::string shown = candidate.substr(0, width);
+        for (const auto& [key, totals] : box) {
+            if (key.first != rec.TeamName.str()) continue;
+            const bool same = width != 0 ? key.second == shown : candidate.compare(0, key.second.size(), key.second) == 0;
+            if (!same) continue;
+            if (!found.empty() && found != key.second) return "?";
+            found = key.second;
+        }
+    }
+    return found;
+}
+
+TEST(CommandLineRunsE2E, SeasonFromAScriptKeepsItsStatisticsConsistent) {
+    HomeCopy home;
+    const pid_t pid = StartHeadless(home, {"/V:25NHER", "/H:25AKES", "/N:20", "/ST:T1", "/LS:T1.TXT",
+                                           "/BX:T1BOX.TXT", "/X"});
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(WaitFor(pid), 0) << home.Lines("stderr.txt").size();
+
+    const auto results = Records<bb::GameResultRecord>(home.Bytes("T1.STS"));
+    ASSERT_EQ(results.size(), 20u);
+    EXPECT_EQ(home.Lines("T1.TXT").size(), 80u);
+    const std::vector<std::string> boxLines = home.Lines("T1BOX.TXT");
+    const BoxTotals box = ReadBoxScores(boxLines);
+    EXPECT_EQ(box.games, 20);
+
+    const auto batting = PlayerRecords<bb::BatterStatRecord>(home.Bytes("T1.STB"));
+    const auto pitching = PlayerRecords<bb::PitcherStatRecord>(home.Bytes("T1.STP"));
+    const auto fielding = PlayerRecords<bb::FielderStatRecord>(home.Bytes("T1.STF"));
+    ASSERT_FALSE(batting.empty());
+    ASSERT_FALSE(pitching.empty());
+
+    // Each team's runs and hits: the game results against its batters.
+    std::map<std::string, std::pair<int, int>> fromResults, fromBatters;
+    for (const auto& g : results) {
+        for (const bb::GameResultTeam* team : {&g.Visitor, &g.Home}) {
+            fromResults[team->Name.str()].first += team->Runs;
+            fromResults[team->Name.str()].second += team->Hits;
+        }
+    }
+    for (const auto& b : batting) {
+        fromBatters[b.TeamName.str()].first += b.Runs;
+        fromBatters[b.TeamName.str()].second += b.Hits;
+    }
+    EXPECT_EQ(fromResults.size(), 2u);
+    EXPECT_EQ(fromBatters, fromResults);
+
+    // Each player's totals: his records against the sum of his box score lines.
+    std::map<Key, bool> matched;
+    for (const auto& b : batting) {
+        const std::string name = MatchBoxName(box.batters, b, 11);
+        ASSERT_NE(name, "?") << b.PlayerName.str();
+        const BatterTotals mine{b.AtBats, b.Runs, b.Hits, b.RBI, b.Walks, b.Strikeouts};
+        if (name.empty()) {
+            EXPECT_EQ(mine, BatterTotals{}) << b.PlayerName.str();  // a pitcher who never batted
+            continue;
+        }
+        matched[{b.TeamName.str(), name}] = true;
+        EXPECT_EQ(mine, box.batters.at({b.TeamName.str(), name})) << b.PlayerName.str();
+    }
+    for (const auto& [key, totals] : box.batters) EXPECT_TRUE(matched[key]) << "no batting record: " << key.second;
+
+    matched.clear();
+    for (const auto& p : pitching) {
+        const std::string name = MatchBoxName(box.pitchers, p, 0);
+        ASSERT_NE(name, "?") << p.PlayerName.str();
+        if (name.empty()) continue;
+        matched[{p.TeamName.str(), name}] = true;
+        const PitcherTotals mine{3 * p.InningsWhole + p.InningsOuts, p.HitsAllowed, p.RunsAllowed,
+                                 p.EarnedRuns,                      p.Walks,       p.Strikeouts};
+        EXPECT_EQ(mine, box.pitchers.at({p.TeamName.str(), name})) << p.PlayerName.str();
+    }
+    for (const auto& [key, totals] : box.pitchers) EXPECT_TRUE(matched[key]) << "no pitching record: " << key.second;
+
+    // Everybody who played has a fielding record too.
+    std::map<std::string, bool> fielders;
+    for (const auto& f : fielding) fielders[f.TeamName.str() + f.PlayerName.str()] = true;
+    for (const auto& b : batting) {
+        if (b.Games > 0) {
+            EXPECT_TRUE(fielders[b.TeamName.str() + b.PlayerName.str()]) << b.PlayerName.str();
+        }
+    }
+    for (const auto& p : pitching) EXPECT_TRUE(fielders[p.TeamName.str() + p.PlayerName.str()]) << p.PlayerName.str();
+}
+
+TEST(CommandLineRunsE2E, SignalDuringARunSavesWhatWasPlayed) {
+    HomeCopy home;
+    const pid_t pid = StartHeadless(home, {"/V:25NHER", "/H:25AKES", "/N:5000", "/ST:T2", "/X"});
+    ASSERT_GT(pid, 0);
+    // Until some games are in the game results file.
+    for (int i = 0; i < 300 && plat::FileLength(home.path("T2.STS")) < 3 * 112; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    kill(pid, SIGTERM);
+    EXPECT_EQ(WaitFor(pid), 128 + SIGTERM);
+
+    const auto results = Records<bb::GameResultRecord>(home.Bytes("T2.STS"));
+    ASSERT_GE(results.size(), 3u);
+    ASSERT_LT(results.size(), 5000u);
+    int runs = 0, batterRuns = 0;
+    for (const auto& g : results) runs += g.Visitor.Runs + g.Home.Runs;
+    const auto batting = PlayerRecords<bb::BatterStatRecord>(home.Bytes("T2.STB"));
+    for (const auto& b : batting) batterRuns += b.Runs;
+    // The saved statistics hold exactly the games of the results file.
+    EXPECT_EQ(batterRuns, runs);
+}
+
+// The first child process of a process (0 when none).
+int ChildOf(int pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+    int child = 0;
+    return f >> child ? child : 0;
+}
+
+// The first line of the play-by-play ticker, right of the scoreboard.
+std::string TickerLine(const std::string& screen) {
+    const std::string bar = "\u2502";
+    const size_t rowStart = screen.find('\n') + 1;
+    const std::string row = screen.substr(rowStart, screen.find('\n', rowStart) - rowStart);
+    size_t at = row.find(bar);
+    if (at != std::string::npos) at = row.find(bar, at + bar.size());
+    if (at == std::string::npos) return "";
+    const size_t from = at + bar.size();
+    return Trimmed(row.substr(from, row.find(bar, from) - from));
+}
+
+// The ticker showed `count` different lines of play-by-play.
+bool SawNarration(e2e::TmuxSession& s, size_t count, int timeoutMs) {
+    std::vector<std::string> seen;
+    for (int waited = 0; waited < timeoutMs; waited += 100) {
+        const std::string line = TickerLine(s.Capture());
+        if (!line.empty() && std::find(seen.begin(), seen.end(), line) == seen.end()) seen.push_back(line);
+        if (seen.size() >= count) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+TEST(CommandLineRunsE2E, NarratedRunInATerminalEndsAtThePostGameMenu) {
+    if (!e2e::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+    HomeCopy home;
+    // A one-inning game, extra innings with a runner on second: a short narrated run.
+    std::vector<std::string> cfg = home.Lines("BASEBALL.CFG");
+    for (std::string& line : cfg)
+        if (line.compare(0, 19, "REGULATION-INNINGS=") == 0) line = "REGULATION-INNINGS=1";
+    ASSERT_TRUE(plat::WriteTextLines(home.path("BASEBALL.CFG"), cfg));
+
+    e2e::TmuxSession s;
+    e2e::TmuxOptions o;
+    o.rows = 44;
+    o.cols = 102;
+    o.dir = home.dir();
+    o.env = {{"BASEBALL_SEED", "12345"}};
+    // One game managed by the computer on both sides ("/N:1" alone would be a manual game).
+    ASSERT_TRUE(
+        s.Start({BASEBALL_BINARY, "/V:25NHER", "/H:25AKES", "/N:1", "/VAM", "/HAM", "/AUR:Y", "/ST:T3", "/DEL:1", "/S:N"},
+                o));
+    ASSERT_TRUE(s.WaitForText("Game: 1 of 1", 20000)) << s.Capture();
+    ASSERT_TRUE(SawNarration(s, 4, 30000)) << s.Capture();  // the plays told on the game screen
+    ASSERT_TRUE(s.WaitForText("That's the ballgame!", 300000)) << s.Capture();
+    const std::string menu = s.Capture();
+    EXPECT_NE(menu.find("New  Box  Card  Results  Stats  Doc  Quit"), std::string::npos) << menu;
+    EXPECT_NE(menu.find("WINNER:"), std::string::npos) << menu;
+
+    ASSERT_TRUE(s.SendText("q"));
+    ASSERT_TRUE(s.WaitForText("Return to Main Menu? [y/N]")) << s.Capture();
+    ASSERT_TRUE(s.SendText("n"));
+    int code = -1;
+    ASSERT_TRUE(s.WaitForExit(code)) << s.Capture();
+    EXPECT_EQ(code, 0);
+    // The game is in the statistics: the menu's "Q" saved it.
+    EXPECT_EQ(Records<bb::GameResultRecord>(home.Bytes("T3.STS")).size(), 1u);
+    EXPECT_FALSE(PlayerRecords<bb::BatterStatRecord>(home.Bytes("T3.STB")).empty());
+}
+
+TEST(CommandLineRunsE2E, InterruptInATerminalRestoresItAndEnds) {
+    if (!e2e::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+    HomeCopy home;
+    e2e::TmuxSession s;
+    e2e::TmuxOptions o;
+    o.dir = home.dir();
+    o.env = {{"BASEBALL_SEED", "12345"}};
+    ASSERT_TRUE(s.Start({BASEBALL_BINARY, "/V:25NHER", "/H:25AKES", "/N:20", "/ST:T4", "/DEL:1", "/S:N"}, o));
+    ASSERT_TRUE(s.WaitForText("Game: 1 of 20", 20000)) << s.Capture();
+    ASSERT_TRUE(SawNarration(s, 2, 30000)) << s.Capture();
+    // Ctrl-C would reach the pane's shell too; the program alone gets it here.
+    const int program = ChildOf(s.PanePid());
+    ASSERT_GT(program, 0);
+    ASSERT_EQ(kill(program, SIGINT), 0);
+    int code = -1;
+    ASSERT_TRUE(s.WaitForExit(code)) << s.Capture();
+    EXPECT_EQ(code, 128 + SIGINT);
+    EXPECT_EQ(s.Format("#{alternate_on}"), "0");
+    // Saved as "Q" twice would: the files exist, with no game finished yet.
+    EXPECT_GE(plat::FileLength(home.path("T4.STB")), 0);
+    EXPECT_EQ(Records<bb::GameResultRecord>(home.Bytes("T4.STS")).size(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+// Checkpoints: a commit stopped after any of its steps (as a crash would stop
+// it) recovers to exactly the old or exactly the new files, appended files cut
+// back to the lengths that go with them; a damaged journal and a stale
+// manifest are never trusted.
+#include "records/checkpoint.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/temp_dir.h"
+
+using namespace bb;
+
+namespace {
+
+std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+
+class CheckpointTest : public ::testing::Test {
+protected:
+    testsupport::TempDir dir;
+    std::string base = dir.path() + "/SEASON";
+
+    bool Exists(const std::string& name) const { return std::filesystem::exists(dir.path() + "/" + name); }
+    std::vector<std::string> Leftovers() const {
+        std::vector<std::string> found;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+            const std::string n = e.path().filename().string();
+            if (n.ends_with(".CKN") || n.ends_with(".CKJ") || n.find(".tmp") != std::string::npos) found.push_back(n);
+        }
+        return found;
+    }
+
+    // The state before the commit under test: A and B written, C kept, the
+    // results file of 10 bytes; then a game appends 10 more bytes to it.
+    void CommitOldState() {
+        dir.Write("SEASON.STS", "0123456789");
+        dir.Write("SEASON.C", "kept");
+        Checkpoint cp = BeginCheckpoint(base);
+        cp.AddFile(base + ".A", Bytes("old A"));
+        cp.AddFile(base + ".B", Bytes("old B"));
+        cp.KeepFile(base + ".C");
+        cp.KeepLength(base + ".STS");
+        cp.KeepLength(base + ".STH");  // not there yet
+        ASSERT_TRUE(cp.Commit());
+        dir.Write("SEASON.STS", "0123456789abcdefghij");
+        dir.Write("SEASON.STH", "game 2 highlight\r\n");
+    }
+
+    Checkpoint NewState() {
+        Checkpoint cp = BeginCheckpoint(base);
+        cp.AddFile(base + ".A", Bytes("new A, longer"));
+        cp.RemoveFile(base + ".B");
+        cp.KeepFile(base + ".C");
+        cp.KeepLength(base + ".STS");
+        cp.KeepLength(base + ".STH");
+        return cp;
+    }
+};
+
+TEST_F(CheckpointTest, CommitStoppedAfterAnyStepRecoversToOldOrNewState) {
+    const int32_t steps = NewState().StepCount();
+    ASSERT_EQ(steps, 1 + 1 + 2 + 1);  // stage A, journal, rename A, remove B, manifest
+    for (int32_t k = 0; k <= steps; ++k) {
+        SCOPED_TRACE("stopped after step " + std::to_string(k));
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directories(dir.path());
+        CommitOldState();
+        Checkpoint cp = NewState();
+        EXPECT_EQ(cp.Commit(k == 0 ? Checkpoint::kNoStop : k), k == 0 || k == steps);
+
+        const CheckpointRecovery r = RecoverCheckpoint(base);
+        EXPECT_FALSE(r.Stale);
+        const bool decided = k == 0 || k >= 2;  // the journal is step 2
+        if (decided) {
+            EXPECT_EQ(dir.Read("SEASON.A"), "new A, longer");
+            EXPECT_FALSE(Exists("SEASON.B"));
+            EXPECT_EQ(dir.Read("SEASON.STS"), "0123456789abcdefghij");
+            EXPECT_EQ(dir.Read("SEASON.STH"), "game 2 highlight\r\n");
+            EXPECT_EQ(r.Finished, k >= 2 && k < steps);
+            EXPECT_EQ(r.FilesCut, 0);
+        } else {
+            EXPECT_EQ(dir.Read("SEASON.A"), "old A");
+            EXPECT_EQ(dir.Read("SEASON.B"), "old B");
+            EXPECT_EQ(dir.Read("SEASON.STS"), "0123456789");
+            EXPECT_FALSE(Exists("SEASON.STH"));  // it did not exist at the old state
+            EXPECT_TRUE(r.Discarded);
+            EXPECT_EQ(r.FilesCut, 2);
+        }
+        EXPECT_EQ(dir.Read("SEASON.C"), "kept");
+        EXPECT_TRUE(Leftovers().empty());
+        std::vector<CheckpointEntry> entries;
+        EXPECT_TRUE(ReadCommittedCheckpoint(base, entries));
+        // A second recovery finds nothing more to do.
+        const CheckpointRecovery again = RecoverCheckpoint(base);
+        EXPECT_FALSE(again.Finished || again.Discarded || again.Stale);
+        EXPECT_EQ(again.FilesCut, 0);
+    }
+}
+
+TEST_F(CheckpointTest, JournalCutShortIsDiscarded) {
+    CommitOldState();
+    Checkpoint cp = NewState();
+    ASSERT_FALSE(cp.Commit(2));  // staged A and the journal written
+    const std::string journal = dir.Read("SEASON.CKJ");
+    for (size_t keep : {journal.size() - 1, journal.size() / 2, size_t{3}}) {
+        SCOPED_TRACE(keep);
+        dir.Write("SEASON.CKJ", journal.substr(0, keep));
+        dir.Write("SEASON.A.CKN", "new A, longer");
+        const CheckpointRecovery r = RecoverCheckpoint(base);
+        EXPECT_TRUE(r.Discarded);
+        EXPECT_FALSE(r.Finished);
+        EXPECT_EQ(dir.Read("SEASON.A"), "old A");
+        EXPECT_EQ(dir.Read("SEASON.B"), "old B");
+        EXPECT_EQ(dir.Read("SEASON.STS"), "0123456789");
+        EXPECT_TRUE(Leftovers().empty());
+    }
+}
+
+TEST_F(CheckpointTest, ManifestOfFilesChangedSinceIsStaleAndCutsNothing) {
+    struct Case {
+        const char* what;
+        void (*change)(const testsupport::TempDir&);
+    };
+    const Case cases[] = {
+        {"a written file rewritten", [](const testsupport::TempDir& d) { d.Write("SEASON.A", "other A"); }},
+        {"a written file deleted",
+         [](const testsupport::TempDir& d) { std::filesystem::remove(d.path() + "/SEASON.A"); }},
+        {"a kept file changed", [](const testsupport::TempDir& d) { d.Write("SEASON.C", "KEPT"); }},
+        {"a file kept absent made", [](const testsupport::TempDir& d) { d.Write("SEASON.D", "new"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directories(dir.path());
+        dir.Write("SEASON.STS", "0123456789");
+        dir.Write("SEASON.C", "kept");
+        Checkpoint cp = BeginCheckpoint(base);
+        cp.AddFile(base + ".A", Bytes("A"));
+        cp.KeepFile(base + ".C");
+        cp.KeepFile(base + ".D");
+        cp.KeepLength(base + ".STS");
+        ASSERT_TRUE(cp.Commit());
+        dir.Write("SEASON.STS", "0123456789 and a game more");
+        c.change(dir);
+
+        std::vector<CheckpointEntry> entries;
+        EXPECT_FALSE(ReadCommittedCheckpoint(base, entries));
+        const CheckpointRecovery r = RecoverCheckpoint(base);
+        EXPECT_TRUE(r.Stale);
+        EXPECT_EQ(r.FilesCut, 0);
+        EXPECT_EQ(dir.Read("SEASON.STS"), "0123456789 and a game more");
+        EXPECT_FALSE(Exists("SEASON.CKP"));
+    }
+}
+
+TEST_F(CheckpointTest, DamagedManifestIsDropped) {
+    dir.Write("SEASON.STS", "0123456789");
+    Checkpoint cp = BeginCheckpoint(base);
+    cp.KeepLength(base + ".STS", 4);
+    ASSERT_TRUE(cp.Commit());
+    std::string manifest = dir.Read("SEASON.CKP");
+    manifest[12] ^= 0x01;  // one bit of the first entry
+    dir.Write("SEASON.CKP", manifest);
+    const CheckpointRecovery r = RecoverCheckpoint(base);
+    EXPECT_TRUE(r.Stale);
+    EXPECT_EQ(dir.Read("SEASON.STS"), "0123456789");
+}
+
+TEST_F(CheckpointTest, RecoveryLeavesOtherBasesAlone) {
+    dir.Write("SEASON.A.CKN", "ours");
+    dir.Write("SEASON2.A.CKN", "another base's");
+    dir.Write("SEASON.X.A.CKN", "the base SEASON.X");
+    const CheckpointRecovery r = RecoverCheckpoint(base);
+    EXPECT_TRUE(r.Discarded);
+    EXPECT_FALSE(Exists("SEASON.A.CKN"));
+    EXPECT_TRUE(Exists("SEASON2.A.CKN"));
+    EXPECT_TRUE(Exists("SEASON.X.A.CKN"));
+}
+
+TEST_F(CheckpointTest, CommitThatCannotWriteChangesNothing) {
+    const std::string missing = dir.path() + "/no such folder/SEASON";
+    Checkpoint cp = BeginCheckpoint(missing);
+    cp.AddFile(missing + ".A", Bytes("A"));
+    EXPECT_FALSE(cp.Commit());
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/no such folder"));
+}
+
+TEST_F(CheckpointTest, CommittedEntriesDescribeTheFiles) {
+    dir.Write("SEASON.STS", "12345");
+    Checkpoint cp = BeginCheckpoint(base);
+    cp.AddFile(base + ".A", Bytes("abc"));
+    cp.RemoveFile(base + ".B");
+    cp.KeepLength(base + ".STS");
+    cp.KeepLength(base + ".STH", 7);
+    ASSERT_TRUE(cp.Commit());
+    std::vector<CheckpointEntry> e;
+    ASSERT_TRUE(ReadCommittedCheckpoint(base, e));
+    const uint8_t abc[] = {'a', 'b', 'c'};
+    const std::vector<CheckpointEntry> want = {
+        {CheckpointEntry::Kind::Written, "SEASON.A", 3, CheckpointHash(abc, 3)},
+        {CheckpointEntry::Kind::Removed, "SEASON.B", 0, 0},
+        {CheckpointEntry::Kind::Appended, "SEASON.STS", 5, 0},
+        {CheckpointEntry::Kind::Appended, "SEASON.STH", 7, 0},
+    };
+    EXPECT_EQ(e, want);
+    // The hash is FNV-1a: fixed values, so manifests stay readable across builds.
+    EXPECT_EQ(CheckpointHash(nullptr, 0), 14695981039346656037ull);
+    EXPECT_EQ(CheckpointHash(abc, 3), 0xe71fa2190541574bull);
+}
+
+}  // namespace
