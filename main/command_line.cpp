@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "records/human_teams.h"
 #include "records/option_strings.h"
+#include "records/restart_data.h"
 #include "records/schedule_file.h"
 #include "records/series_file.h"
 #include "records/stat_files.h"
@@ -75,11 +76,17 @@ void StartSchedule() {
         MessageBox("The schedule file was not found.");
         ProgramEnd(1);
     }
-    r.GamesInRun = CountSchedGames("", "", "", "", SchedSlotWidth, SchedVisitorOffset, SchedHomeOffset,
-                                   SchedOptionsOffset);
+    r.GamesInRun =
+        CountSchedGames("", "", "", "", SchedSlotWidth, SchedVisitorOffset, SchedHomeOffset, SchedOptionsOffset);
     ClearHumanTeamList();
     ClearRotationTable();
-    LoadRestartData();
+    // Every outcome but a game to play has been told to the user.
+    const RestartLoad loaded = LoadRestartData();
+    if (loaded != RestartLoad::GameTaken) {
+        RunSetup.RunFailed = loaded != RestartLoad::NoGameLeft;
+        CleanUpForMainMenu();
+        EndOrMainMenu();
+    }
     ComputerManagesBoth();
 }
 
@@ -101,9 +108,14 @@ RunStep StartTwoTeams() {
     RunOptionsRecord& o = RunOptions;
     TeamStateRecord& t = TeamState;
     plat::Con().CopyPage(2, 1);
-    ClearRotationTable();
+    // A schedule run has its rotations from the restart data by now; a
+    // schedule or series run emptied the table before that.
+    if (!ScheduleRun.ScheduleRunning && !ScheduleRun.SeriesRunning) ClearRotationTable();
     if (ScheduleRun.GamesInEntry > 1 || plat::NonInteractiveRun()) {
-        if (plat::NonInteractiveRun() && ScheduleRun.GamesInEntry <= 1 && !(o.VisitorAutoManage == "Y" && o.HomeAutoManage == "Y"))
+        const bool wouldBeManual = ScheduleRun.GamesInEntry <= 1 && !ScheduleRun.ScheduleRunning &&
+                                   !ScheduleRun.SeriesRunning &&
+                                   !(o.VisitorAutoManage == "Y" && o.HomeAutoManage == "Y");
+        if (plat::NonInteractiveRun() && wouldBeManual)
             std::fputs("baseball: no terminal, so the computer manages both teams.\n", stderr);
         ComputerManagesBoth();
     } else {

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "records/box_score.h"
 #include "records/option_strings.h"
+#include "records/restart_data.h"
 #include "records/schedule_file.h"
 #include "records/score_card.h"
 #include "records/series_file.h"
@@ -65,6 +66,7 @@ void PrepareFurtherGame() {
     RunSetupRecord& s = RunSetup;
     RESTFRSNAP();
     ClearGameArrays();
+    s.GameUnderWay = true;
     GetStartingPitchers();
     for (int32_t team = 1; team <= 2; ++team) {
         bool changed = false;
@@ -111,6 +113,7 @@ RunStep NextScheduleGame() {
         if (!fileOk || !ReadSchedLine(view, RunSetup.SchedLineNo + 1, line)) {
             // The schedule is played to its end: the restart files go, and the
             // statistics file leaves the schedule's list.
+            RunSetup.SchedLineNo = view.LineCount + 1;
             SaveRestartData();
             UpdateSchedStatList("DEL");
             return RunStep::EndOfRunMenu;
@@ -294,11 +297,8 @@ RunStep PostGameMenu() {
         const int32_t key = ReadMenuKey("BCNRSDQ \x1b\r");
         if (SharedMenuKey(key)) continue;
         if (key == 'Q') {
-            if (f.ManualGame || f.QuitAfterGame || f.PauseAfterGame) {
-                CountFinishedGame();
-                SaveScheduleProgress();
-            }
-            SaveRunStatistics();
+            if (f.ManualGame || f.QuitAfterGame || f.PauseAfterGame) CountFinishedGame();
+            SaveRunForQuit();
             return ReturnToMainMenuOrEnd();
         }
         // "N", Esc, Enter or space.
@@ -310,8 +310,7 @@ RunStep PostGameMenu() {
         if (f.ManualGame || f.QuitAfterGame) {
             if (AskButton(" Want to continue the Simulation? [Y/n]   ", "Y") == "N") {
                 CountFinishedGame();
-                SaveScheduleProgress();
-                SaveRunStatistics();
+                SaveRunForQuit();
                 CleanUpForMainMenu();
                 return RunStep::MainMenu;
             }

@@ -20,6 +20,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "records/human_teams.h"
+#include "records/restart_data.h"
 #include "records/schedule_file.h"
 #include "records/season_to_date.h"
 #include "records/stat_files.h"
@@ -126,8 +127,7 @@ void OfferQuitBeforeManualGame() {
     PrintAt(L.OriginRow + 22, L.OriginCol + 23, ApostrophesToQuotes("Hit 'Q' if you would like to quit now."),
             Colors().DimAttr);
     if (KeyOrClickedChar() != 'Q') return;
-    SaveRunStatistics();
-    SaveScheduleProgress();
+    SaveRunForQuit();
     ProgramEnd(0);
 }
 
@@ -202,8 +202,8 @@ void ManualManageOptions(int32_t team) {
             "Manual Manage Options", "", 0, 0, 0);
     PrintAt(L.OriginRow + 6, L.OriginCol + 12, r.SchedDate, Colors().DimAttr);
     if (ScheduleOrSeriesRun())
-        PrintAt(L.OriginRow + 6, L.OriginCol + 28, " This is game " + Str(r.GamesPlayed + 1) + " of" + Str(r.GamesInRun),
-                Colors().DimAttr);
+        PrintAt(L.OriginRow + 6, L.OriginCol + 28,
+                " This is game " + Str(r.GamesPlayed + 1) + " of" + Str(r.GamesInRun), Colors().DimAttr);
     ShowPitcherBlock(team, true);
     ShowPitcherBlock(3 - team, false);
 
@@ -434,6 +434,7 @@ RunStep PrepareNextGame() {
     const bool anyHuman = s.HumanTeamOfGame[1] || s.HumanTeamOfGame[2];
     if (anyHuman && ScheduleRun.GamesPlayed > 0) OfferQuitBeforeManualGame();
 
+    s.GameUnderWay = true;
     GetStartingPitchers();
     for (int32_t team = 1; team <= 2; ++team) {
         bool changed = false;
@@ -503,7 +504,9 @@ RunStep SetUpGame(bool atPitchers) {
         }
     }
 
+    s.GameUnderWay = true;
     if (!ChooseSetUpStarters()) {
+        s.GameUnderWay = false;
         // A cancelled picker: a manual game from the command line has no
         // pickers to go back to.
         if (s.CommandLineGame) {
@@ -608,6 +611,7 @@ RunStep StartGame() {
     LogStartingLineups();
 
     const GameResult result = PlayGame();
+    s.GameUnderWay = false;
     switch (result.Stop) {
         case GameStep::QuitToMenu:
             CleanUpForMainMenu();

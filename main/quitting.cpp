@@ -4,7 +4,7 @@
 #include <string>
 
 #include "main/program_end.h"
-#include "main/setup_screens.h"
+#include "records/restart_data.h"
 #include "records/save_stats.h"
 #include "records/schedule_file.h"
 #include "screen/boxes.h"
@@ -34,10 +34,15 @@ int32_t AskKey(int32_t row, int32_t col, const std::string& text) {
 
 }  // namespace
 
-void SaveScheduleProgress() {
-    if (!ScheduleRun.ScheduleRunning) return;
-    SaveRestartData();
-    if (IsSet(RunOptions.StatFile)) UpdateSchedStatList(" ");
+void SaveRunForQuit() {
+    if (!ScheduleRun.ScheduleRunning) {
+        SaveRunStatistics();
+        return;
+    }
+    if (!IsSet(RunOptions.StatFile)) return;
+    const RunSavePoint point = RunSetup.GameUnderWay ? RunSavePoint::DuringGame : RunSavePoint::BetweenGames;
+    if (SaveRunState(point, true)) StatFiles.StatsSaved = true;
+    UpdateSchedStatList(" ");
 }
 
 void SaveRunStatistics() {
@@ -63,8 +68,7 @@ QuitChoice QuitPending() {
                                    " Hit 'Q' again to CANCEL this game NOW; any other to finish this game. ");
         if (key == 'Q') {
             // The game in progress is not counted: the restart data resumes at it.
-            SaveRunStatistics();
-            SaveScheduleProgress();
+            SaveRunForQuit();
             return QuitChoice::EndProgram;
         }
         RunFlow.QuitAfterGame = true;
@@ -97,14 +101,17 @@ void CleanUpForMainMenu() {
     r.GamesInEntry = r.GamesDoneInEntry = r.GamesPlayed = r.GamesInRun = 0;
     s.CommandLineGame = false;
     s.GameAwaitingCount = false;
+    s.GameUnderWay = false;
 
     // 4.
-    for (std::string* t :
-         {&o.VisitorTeamFile, &o.HomeTeamFile, &o.StatFile, &o.BoxScoreFile, &o.ScoreCardFile, &o.LineScoreFile,
-          &o.ScheduleFile, &o.SeriesFile, &r.FilterTeam, &r.FilterLeague, &r.FilterDateFrom, &r.FilterDateTo,
-          &r.SchedDate, &o.EraNormalization, &o.VisitorRotationMethod, &o.HomeRotationMethod, &o.VisitorAutoLineup,
-          &o.HomeAutoLineup, &o.VisitorOrderOption, &o.HomeOrderOption, &o.VisitorAutoManage, &o.HomeAutoManage,
-          &o.VisitorSpotStarters, &o.HomeSpotStarters})
+    for (std::string* t : {&o.VisitorTeamFile,    &o.HomeTeamFile,        &o.StatFile,
+                           &o.BoxScoreFile,       &o.ScoreCardFile,       &o.LineScoreFile,
+                           &o.ScheduleFile,       &o.SeriesFile,          &r.FilterTeam,
+                           &r.FilterLeague,       &r.FilterDateFrom,      &r.FilterDateTo,
+                           &r.SchedDate,          &o.EraNormalization,    &o.VisitorRotationMethod,
+                           &o.HomeRotationMethod, &o.VisitorAutoLineup,   &o.HomeAutoLineup,
+                           &o.VisitorOrderOption, &o.HomeOrderOption,     &o.VisitorAutoManage,
+                           &o.HomeAutoManage,     &o.VisitorSpotStarters, &o.HomeSpotStarters})
         t->clear();
     o.PauseGameOption = o.PauseDayOption = "N";
     ScreenLayout.PhotoFile = ConfigSettings.FieldPhoto;
@@ -117,9 +124,9 @@ void CleanUpForMainMenu() {
 }
 
 void QuitOnSignal(int sig) {
-    if (RunSetup.GameAwaitingCount && ScheduleRun.ScheduleRunning) CountFinishedGame();
-    SaveRunStatistics();
-    SaveScheduleProgress();
+    // A finished game not yet counted is in the statistics, and the restart
+    // data counts it too.
+    SaveRunForQuit();
     ProgramEnd(128 + sig);
 }
 

@@ -24,16 +24,17 @@ void CleanUpForMainMenu();
 // Writes the statistics tables of the run when a statistics file is in use.
 void SaveRunStatistics();
 
-// In a schedule run: the restart data saved and the statistics file put on
-// the schedule's list of unfinished runs.
-void SaveScheduleProgress();
+// What a quit saves: the statistics, and in a schedule run the restart data
+// with them (one checkpoint; during a game the run resumes at that game) and
+// the statistics file on the schedule's list of unfinished runs.
+void SaveRunForQuit();
 
 // The finished game counted in GamesDoneInEntry and GamesPlayed.
 void CountFinishedGame();
 
 // An ending signal during a run: what "Q" and "Q" again would do. The
-// statistics are saved (in a schedule run the restart data too, with the
-// finished game counted) and the program ends with code 128 + sig.
+// statistics are saved (in a schedule run the restart data too) and the
+// program ends with code 128 + sig.
 [[noreturn]] void QuitOnSignal(int sig);
 
 }  // namespace bb

@@ -75,16 +75,4 @@ void OpenStatReportOptions() {
         MessageBox("The statistics report is not available yet.");
 }
 
-void LoadRestartData() {
-    if (!gHooks.LoadRestartData) {
-        MessageBox("Schedule runs are not available yet.");
-        ProgramEnd(1);
-    }
-    gHooks.LoadRestartData();
-}
-
-void SaveRestartData() {
-    if (gHooks.SaveRestartData) gHooks.SaveRestartData();
-}
-
 }  // namespace bb

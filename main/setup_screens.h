@@ -1,7 +1,6 @@
 // The screens that the set-up of a game or a run opens and that are drawn
 // elsewhere: the human pickers and line-up screens, the option dialogs, the
-// play-again prompt, the statistics report options and the restart data of a
-// schedule run. The set-up reaches them only through these entry points.
+// play-again prompt and the statistics report options. The set-up reaches them only through these entry points.
 // A screen installs itself by setting its member; until then the entry point
 // says that the screen is not available yet, and where the set-up cannot go
 // on without it the program ends with exit code 1.
@@ -38,11 +37,6 @@ struct SetUpScreenHooks {
     char (*PlayAgainPrompt)() = nullptr;
     // The statistics report options and the report.
     void (*StatReportOptions)() = nullptr;
-    // The restart data of a schedule run: the load positions the run at its
-    // first game to play (ScheduleRun, RunSetup.SchedLineNo, the team files
-    // and options of the first pairing); the save keeps it current.
-    void (*LoadRestartData)() = nullptr;
-    void (*SaveRestartData)() = nullptr;
 };
 
 // Installs the entry points; the installed ones, to change one member.
@@ -63,9 +57,5 @@ void OpenManagerOptions();
 char AskPlayAgain();
 // Missing: a message, and the menu goes on.
 void OpenStatReportOptions();
-// Missing: a message, and the program ends (code 1).
-void LoadRestartData();
-// Missing: nothing is saved.
-void SaveRestartData();
 
 }  // namespace bb

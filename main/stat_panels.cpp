@@ -14,6 +14,7 @@
 #include "screen/graphics_window.h"
 #include "screen/input.h"
 #include "screen/layout.h"
+#include "screen/play_keys.h"
 #include "screen/play_text.h"
 #include "screen/play_ticker.h"
 #include "screen/scoreboard.h"
@@ -389,7 +390,7 @@ void RefreshGameScreen() {
     plat::Con().Clear(static_cast<uint8_t>(field));
     if (sl.GraphicsWindow) ShowGraphicsWindow();
     DrawScoreboard(TrueValue, TrueValue);
-    if (g.PlayDelay != 0) LookupPlayText("33", "0", "0", "00", g.BattingSlot, g.it, 0, g.id);
+    if (g.PlayDelay != 0) LookupPlayText(kPlayBatterBackIn, g.BattingSlot, g.it, 0, g.id);
     ShowPlayByPlay(false, false);
     PlayByPlay.PlayTextCount = 0;
     DrawMenuBar(0);

@@ -43,6 +43,9 @@ struct RunSetupRecord {
     // The game just finished is in the statistics but not yet counted in
     // GamesPlayed and GamesDoneInEntry.
     bool GameAwaitingCount = false;
+    // A game has been set up (its starting pitchers chosen) or is being
+    // played; a save now resumes a schedule run at this game.
+    bool GameUnderWay = false;
     // The run stopped because something went wrong (a team or statistics file
     // that could not be used); a non-interactive run then ends with code 1.
     bool RunFailed = false;

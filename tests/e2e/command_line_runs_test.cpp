@@ -138,7 +138,8 @@ std::string PitcherName(std::string name) {
     const size_t paren = name.find('(');
     if (paren != std::string::npos) name = Trimmed(name.substr(0, paren));
     for (const char* mark : {" W", " L", " S"})
-        if (name.size() > 2 && name.compare(name.size() - 2, 2, mark) == 0) name = Trimmed(name.substr(0, name.size() - 2));
+        if (name.size() > 2 && name.compare(name.size() - 2, 2, mark) == 0)
+            name = Trimmed(name.substr(0, name.size() - 2));
     return name;
 }
 
@@ -214,7 +215,8 @@ std::string MatchBoxName(const std::map<Key, Totals>& box, const bb::PlayerKeyFi
         const std::string shown = candidate.substr(0, width);
         for (const auto& [key, totals] : box) {
             if (key.first != rec.TeamName.str()) continue;
-            const bool same = width != 0 ? key.second == shown : candidate.compare(0, key.second.size(), key.second) == 0;
+            const bool same =
+                width != 0 ? key.second == shown : candidate.compare(0, key.second.size(), key.second) == 0;
             if (!same) continue;
             if (!found.empty() && found != key.second) return "?";
             found = key.second;
@@ -225,8 +227,8 @@ std::string MatchBoxName(const std::map<Key, Totals>& box, const bb::PlayerKeyFi
 
 TEST(CommandLineRunsE2E, SeasonFromAScriptKeepsItsStatisticsConsistent) {
     HomeCopy home;
-    const pid_t pid = StartHeadless(home, {"/V:25NHER", "/H:25AKES", "/N:20", "/ST:T1", "/LS:T1.TXT",
-                                           "/BX:T1BOX.TXT", "/X"});
+    const pid_t pid =
+        StartHeadless(home, {"/V:25NHER", "/H:25AKES", "/N:20", "/ST:T1", "/LS:T1.TXT", "/BX:T1BOX.TXT", "/X"});
     ASSERT_GT(pid, 0);
     ASSERT_EQ(WaitFor(pid), 0) << home.Lines("stderr.txt").size();
 
@@ -279,8 +281,8 @@ TEST(CommandLineRunsE2E, SeasonFromAScriptKeepsItsStatisticsConsistent) {
         ASSERT_NE(name, "?") << p.PlayerName.str();
         if (name.empty()) continue;
         matched[{p.TeamName.str(), name}] = true;
-        const PitcherTotals mine{3 * p.InningsWhole + p.InningsOuts, p.HitsAllowed, p.RunsAllowed,
-                                 p.EarnedRuns,                      p.Walks,       p.Strikeouts};
+        const PitcherTotals mine{
+            3 * p.InningsWhole + p.InningsOuts, p.HitsAllowed, p.RunsAllowed, p.EarnedRuns, p.Walks, p.Strikeouts};
         EXPECT_EQ(mine, box.pitchers.at({p.TeamName.str(), name})) << p.PlayerName.str();
     }
     for (const auto& [key, totals] : box.pitchers) EXPECT_TRUE(matched[key]) << "no pitching record: " << key.second;
@@ -364,9 +366,8 @@ TEST(CommandLineRunsE2E, NarratedRunInATerminalEndsAtThePostGameMenu) {
     o.dir = home.dir();
     o.env = {{"BASEBALL_SEED", "12345"}};
     // One game managed by the computer on both sides ("/N:1" alone would be a manual game).
-    ASSERT_TRUE(
-        s.Start({BASEBALL_BINARY, "/V:25NHER", "/H:25AKES", "/N:1", "/VAM", "/HAM", "/AUR:Y", "/ST:T3", "/DEL:1", "/S:N"},
-                o));
+    ASSERT_TRUE(s.Start(
+        {BASEBALL_BINARY, "/V:25NHER", "/H:25AKES", "/N:1", "/VAM", "/HAM", "/AUR:Y", "/ST:T3", "/DEL:1", "/S:N"}, o));
     ASSERT_TRUE(s.WaitForText("Game: 1 of 1", 20000)) << s.Capture();
     ASSERT_TRUE(SawNarration(s, 4, 30000)) << s.Capture();  // the plays told on the game screen
     ASSERT_TRUE(s.WaitForText("That's the ballgame!", 300000)) << s.Capture();

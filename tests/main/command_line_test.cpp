@@ -1,6 +1,8 @@
 // The command line: options over the configuration, the "/CMD:" file, and the
 // runs it starts at once (computer-managed games, a manual game, a series)
 // or refuses.
+#include "main/command_line.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "main/command_line.h"
 #include "main/configuration.h"
 #include "main/run_fixture.h"
 #include "platform/console.h"

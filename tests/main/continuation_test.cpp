@@ -1,21 +1,26 @@
 // Between games and after them: the next game of a pairing, a series and a
 // schedule; the post-game and end-of-run menus; quitting during a game; and
 // what the way back to the main menu keeps.
+#include "main/continuation.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "main/continuation.h"
 #include "main/game_setup.h"
 #include "main/program_end.h"
 #include "main/quitting.h"
 #include "main/run_fixture.h"
 #include "main/setup_screens.h"
 #include "platform/files.h"
+#include "records/restart_data.h"
+#include "records/schedule_file.h"
 #include "records/stat_files.h"
 #include "screen/layout.h"
 #include "screen/play_catalogue.h"
+#include "shared/basic.h"
 #include "shared/config_settings.h"
 #include "shared/constants.h"
 #include "shared/game_reset.h"
@@ -40,12 +45,49 @@ protected:
         bb::LPP();
         bb::RunOptions.RotationMethod = "S5";
         bb::ComputerManagesBoth();
-        restartSaves = 0;
-        bb::SetUpScreenHooks hooks;
-        hooks.SaveRestartData = [] { ++restartSaves; };
-        bb::SetSetUpScreenHooks(hooks);
     }
-    static inline int restartSaves = 0;
+    // TEST.SCH: a game on 04/01, a deleted line with a game on 04/02, a game
+    // in slot 2 on 04/03; the header lists the statistics files given. The
+    // run stands at the first game, played.
+    void StartScheduleRun(const std::vector<std::string>& listed = {}) {
+        std::string header = "D " + std::string(8, '\0') + std::string(8, ' ');
+        for (const std::string& name : listed) header += (name + std::string(16, ' ')).substr(0, 16);
+        header.resize(210, ' ');
+        const std::string first = SchedLine("04/01/25", 1, "25NHER", "25AKES");
+        ASSERT_TRUE(plat::ReplaceFile("TEST.SCH", header + first + SchedLine("04/02/25", 1, "25NCOM", "25ADRO", true) +
+                                                      SchedLine("04/03/25", 2, "25NFOX", "25ABEA")));
+        bb::RunOptions.ScheduleFile = "TEST.SCH";
+        bb::ScheduleRunRecord& r = bb::ScheduleRun;
+        r.ScheduleRunning = true;
+        r.SchedLine = first;
+        r.SchedDate = "04/01/25";
+        r.SchedGameSlot = 1;
+        r.SchedGamesPerLine = 7;
+        r.GamesInEntry = 1;
+        bb::RunSetup.SchedLineNo = 2;
+    }
+    void UseStatFile(const std::string& name) {
+        bb::RunOptions.StatFile = name;
+        ASSERT_TRUE(bb::OpenStatFiles());
+    }
+    static std::vector<std::string> ListedStatFiles() {
+        bb::ReadSchedStatList();
+        std::vector<std::string> names;
+        for (int32_t i = 1; i <= bb::ScheduleRun.SchedStatFileCount; ++i)
+            names.push_back(bb::RTrim(bb::ScheduleRun.StatFileNames[i]));
+        return names;
+    }
+    // A 210-byte schedule line: the date, and one game's teams at slot k.
+    static std::string SchedLine(const std::string& date, int slot, const std::string& visitor, const std::string& home,
+                                 bool deleted = false) {
+        std::string l(210, ' ');
+        if (deleted) l[0] = 'D';
+        l.replace(2, 8, date);
+        const size_t base = static_cast<size_t>(10 + 28 * (slot - 1));
+        l.replace(base, 8, (visitor + "        ").substr(0, 8));
+        l.replace(base + 8, 8, (home + "        ").substr(0, 8));
+        return l;
+    }
 };
 
 int ProgramEndCode(RunStep (*section)()) {
@@ -75,8 +117,8 @@ TEST_F(ContinuationTest, FurtherGameOfThePairingReusesTheLoadedTeams) {
 TEST_F(ContinuationTest, SeriesReadsItsNextLineAndEndsWhenOnlyBlanksRemain) {
     bb::ScheduleRun.SeriesRunning = true;
     bb::RunSetup.SeriesFileOpen = true;
-    bb::RunSetup.SeriesLines = {"/V:25NHER /H:25AKES", "   ", "/V:25AKES /H:25NHER /N:0", "/V:25AKES /H:25NHER /N:2",
-                                "", "  "};
+    bb::RunSetup.SeriesLines = {"/V:25NHER /H:25AKES",      "   ", "/V:25AKES /H:25NHER /N:0",
+                                "/V:25AKES /H:25NHER /N:2", "",    "  "};
     bb::RunSetup.SeriesNextLine = 1;
     bb::ScheduleRun.GamesInEntry = 1;
     EXPECT_EQ(bb::ContinueRun(), RunStep::PrepareNextGame);
@@ -90,44 +132,25 @@ TEST_F(ContinuationTest, SeriesReadsItsNextLineAndEndsWhenOnlyBlanksRemain) {
     EXPECT_EQ(bb::ScheduleRun.GamesPlayed, 2);
 }
 
-// A 210-byte schedule line: the date, and each game's teams at slot k.
-std::string SchedLine(const std::string& date, int slot, const std::string& visitor, const std::string& home,
-                      bool deleted = false) {
-    std::string l(210, ' ');
-    if (deleted) l[0] = 'D';
-    l.replace(2, 8, date);
-    const size_t base = static_cast<size_t>(10 + 28 * (slot - 1));
-    l.replace(base, 8, (visitor + "        ").substr(0, 8));
-    l.replace(base + 8, 8, (home + "        ").substr(0, 8));
-    return l;
-}
-
 TEST_F(ContinuationTest, ScheduleSkipsDeletedLinesAndEndsAtTheFileEnd) {
-    std::string header = "D " + std::string(8, '\0');
-    header.resize(210, ' ');
-    const std::string first = SchedLine("04/01/25", 1, "25NHER", "25AKES");
-    ASSERT_TRUE(plat::ReplaceFile("TEST.SCH", header + first + SchedLine("04/02/25", 1, "25NCOM", "25ADRO", true) +
-                                                  SchedLine("04/03/25", 2, "25NFOX", "25ABEA")));
-    bb::RunOptions.ScheduleFile = "TEST.SCH";
+    StartScheduleRun({"T6"});
+    UseStatFile("T6");
+    ASSERT_TRUE(plat::ReplaceFile("T6.RES", std::string(30, ' ')));
     bb::ScheduleRunRecord& r = bb::ScheduleRun;
-    r.ScheduleRunning = true;
-    r.SchedLine = first;
-    r.SchedDate = "04/01/25";
-    r.SchedGameSlot = 1;
-    r.SchedGamesPerLine = 7;
-    r.GamesInEntry = 1;
-    bb::RunSetup.SchedLineNo = 2;
 
     EXPECT_EQ(bb::ContinueRun(), RunStep::PrepareNextGame);
     EXPECT_EQ(bb::RunOptions.VisitorTeamFile, "25NFOX");
     EXPECT_EQ(bb::RunOptions.HomeTeamFile, "25ABEA");
     EXPECT_EQ(r.SchedDate, "04/03/25");
     EXPECT_EQ(r.SchedGameSlot, 2);
-    EXPECT_EQ(restartSaves, 0);  // only while a person manages some team
+    EXPECT_EQ(bb::RunSetup.SchedLineNo, 4);
 
+    // The end of the schedule removes the restart files and takes the
+    // statistics file off the schedule's list.
     EXPECT_EQ(bb::ContinueRun(), RunStep::EndOfRunMenu);
-    EXPECT_EQ(restartSaves, 1);  // the save at the end removes the restart files
     EXPECT_EQ(r.GamesPlayed, 2);
+    EXPECT_EQ(Size("T6.RES"), -1);
+    EXPECT_TRUE(ListedStatFiles().empty());
 }
 
 int gPlayAgainAsked = 0;
@@ -150,15 +173,23 @@ TEST_F(ContinuationTest, LeavingTheEndOfATwoTeamRunKeepsItsStatistics) {
     EXPECT_EQ(bb::RunOptions.StatFile, "");
 }
 
-TEST_F(ContinuationTest, QuitFromThePostGameMenuAsksForTheMainMenu) {
+TEST_F(ContinuationTest, QuitFromThePostGameMenuSavesTheScheduleRunAndAsksForTheMainMenu) {
+    StartScheduleRun();
+    UseStatFile("T7");
     bb::RunFlow.QuitAfterGame = true;
-    bb::ScheduleRun.ScheduleRunning = true;
     bb::RunSetup.GameAwaitingCount = true;
     backend->PushKeys("qy");
     EXPECT_EQ(bb::PostGameMenu(), RunStep::MainMenu);
     EXPECT_TRUE(backend->Saw("Return to Main Menu? [y/N]"));
-    EXPECT_EQ(restartSaves, 1);
     EXPECT_FALSE(bb::ScheduleRun.ScheduleRunning);
+    // The run resumes after the game it stopped at.
+    bb::RestartRecord rec;
+    ASSERT_EQ(bb::ReadRestartRecord("T7.RES", rec), bb::RestartFileRead::Read);
+    EXPECT_EQ(rec.GamesPlayed, 1);
+    EXPECT_EQ(rec.GamesDoneInEntry, 1);
+    bb::RunOptions.ScheduleFile = "TEST.SCH";
+    bb::ScheduleRun.ScheduleRunning = true;
+    EXPECT_EQ(ListedStatFiles(), (std::vector<std::string>{"T7"}));
 }
 
 TEST_F(ContinuationTest, FinishedRunWithExitWhenDoneSavesAndEndsWithoutAMenu) {
@@ -176,23 +207,30 @@ TEST_F(ContinuationTest, QuitPendingByKindOfRun) {
         bool schedule, gameScreen;
         std::string key;
         QuitChoice choice;
-        bool stopsAfterGame;
-        int restartSaves;
+        bool stopsAfterGame, saved;
     };
     const Case cases[] = {
-        {true, false, "", QuitChoice::PlayOn, true, 0},       {true, true, "q", QuitChoice::EndProgram, false, 1},
-        {true, true, "x", QuitChoice::PlayOn, true, 0},       {false, true, "n", QuitChoice::MainMenu, false, 0},
-        {false, false, "Q", QuitChoice::EndProgram, false, 0}, {false, true, "z", QuitChoice::PlayOn, false, 0},
+        {true, false, "", QuitChoice::PlayOn, true, false},
+        {true, true, "q", QuitChoice::EndProgram, false, true},
+        {true, true, "x", QuitChoice::PlayOn, true, false},
+        {false, true, "n", QuitChoice::MainMenu, false, true},
+        {false, false, "Q", QuitChoice::EndProgram, false, true},
+        {false, true, "z", QuitChoice::PlayOn, false, false},
     };
     for (const Case& c : cases) {
-        restartSaves = 0;
-        bb::RunFlow = {};
-        bb::ScheduleRun.ScheduleRunning = c.schedule;
+        bbtest::ResetRunRecords();
+        std::filesystem::remove("T8.STB");
+        std::filesystem::remove("T8.RES");
+        if (c.schedule) StartScheduleRun();
+        UseStatFile("T8");
+        bb::RunSetup.GameUnderWay = true;
         bb::ScreenLayout.GameScreenOn = c.gameScreen;
         UseBackend(false).PushKeys(c.key);
         EXPECT_EQ(bb::QuitPending(), c.choice) << c.schedule << c.gameScreen << c.key;
         EXPECT_EQ(bb::RunFlow.QuitAfterGame, c.stopsAfterGame) << c.key;
-        EXPECT_EQ(restartSaves, c.restartSaves) << c.key;
+        EXPECT_EQ(Size("T8.STB") >= 0, c.saved) << c.key;
+        // A schedule cancelled during a game resumes at that game.
+        EXPECT_EQ(Size("T8.RES") >= 0, c.saved && c.schedule) << c.key;
         EXPECT_EQ(backend->Pending(), 0u);
         if (c.schedule && !c.gameScreen) {
             // In Standings Mode the mark is all there is: no question.

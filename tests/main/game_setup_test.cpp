@@ -1,12 +1,13 @@
 // Preparing a pairing and starting a game: team files that do not load, the
 // human-managed teams' screens, the one-shot starting pitchers of a manual
 // game, and what every game start puts in the play log.
+#include "main/game_setup.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "main/game_setup.h"
 #include "main/program_end.h"
 #include "main/run_fixture.h"
 #include "main/setup_screens.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "main/game_setup.h"
+#include "main/game_windows.h"
 #include "main/main_fixture.h"
 #include "main/setup_screens.h"
 #include "main/startup.h"
@@ -49,6 +50,7 @@ class RunTest : public MainTest {
 protected:
     void SetUp() override {
         MainTest::SetUp();
+        savedWindowHooks = bb::InstalledGameWindowHooks();
         ResetRunRecords();
         dir = std::make_unique<ScratchDir>();
         for (const auto& entry : std::filesystem::directory_iterator(std::string(BASEBALL_SOURCE_DIR) + "/data"))
@@ -56,6 +58,7 @@ protected:
     }
     void TearDown() override {
         ResetRunRecords();
+        bb::SetGameWindowHooks(savedWindowHooks);  // a run installs its quit question
         dir.reset();
         MainTest::TearDown();
     }
@@ -78,6 +81,7 @@ protected:
     int64_t Size(const std::string& name) const { return plat::FileLength(dir->File(name)); }
 
     std::unique_ptr<ScratchDir> dir;
+    bb::GameWindowHooks savedWindowHooks;
 };
 
 }  // namespace bbtest
