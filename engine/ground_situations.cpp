@@ -93,6 +93,18 @@ void BatterOutAtFirst(const GroundPlay& play) {
 
 // --- Plays at the plate and at first ---------------------------------------
 
+// The runner from third is out at the plate (catcher's putout) and the batter is safe at first.
+void RunnerOutAtThePlate(GroundPlay& play, const char* notation) {
+    ClearBase(Base::Third);
+    AddHalfInningOut();
+    Advance(1, 1, 0);
+    PlaceBatter(Base::First, false);
+    AppendNotation(notation);
+    CreditAssist(play.fielder, play.position);
+    CreditPutout(FielderAt(2), 2);
+    FinishGroundBall(play);
+}
+
 // Bases loaded: the force at home, the batter on first.
 void ForceAtHome(GroundPlay& play) {
     play.trace.Add("0");
@@ -100,14 +112,7 @@ void ForceAtHome(GroundPlay& play) {
     NameNobody(kPlayThrowHomeForForce, id);
     NameNobody(kPlayForceOutAtHome, id);
     NameBatter(kPlayBatterSafeAtFirst);
-    ClearBase(Base::Third);
-    AddHalfInningOut();
-    Advance(1, 1, 0);
-    PlaceBatter(Base::First, false);
-    AppendNotation("-2 FO");
-    CreditAssist(play.fielder, play.position);
-    CreditPutout(FielderAt(2), 2);
-    FinishGroundBall(play);
+    RunnerOutAtThePlate(play, "-2 FO");
 }
 
 // The runner on third goes and is thrown out at the plate; the batter reaches on the fielder's choice.
@@ -118,14 +123,7 @@ void OutAtHome(GroundPlay& play) {
     ShowText(kPlayRunnerBreaksForHome, runner, g.it);
     NameNobody(kPlayThrowHome, g.id);
     ShowText(kPlayOutAtHome, runner, g.it);
-    ClearBase(Base::Third);
-    AddHalfInningOut();
-    Advance(1, 1, 0);
-    PlaceBatter(Base::First, false);
-    AppendNotation("-2 FC");
-    CreditAssist(play.fielder, play.position);
-    CreditPutout(FielderAt(2), 2);
-    FinishGroundBall(play);
+    RunnerOutAtThePlate(play, "-2 FC");
 }
 
 // The runner on third beats the throw home; nobody is out.
