@@ -179,7 +179,11 @@ void AutoStart() {
     r.GamesInRun = 0;
     if (r.ScheduleRunning) StartSchedule();
     if (r.SeriesRunning) StartSeries();
-    if (IsSet(RunOptions.StatFile) && !OpenStatFiles()) RunCannotStart("");
+    if (IsSet(RunOptions.StatFile)) {
+        // A schedule's restart data has mended a crash of an earlier run by now.
+        if (!r.ScheduleRunning) RecoverRunFiles();
+        if (!OpenStatFiles()) RunCannotStart("");
+    }
 
     const bool named = IsSet(RunOptions.VisitorTeamFile) && IsSet(RunOptions.HomeTeamFile);
     if (named) {

@@ -10,6 +10,7 @@
 #include "records/box_score.h"
 #include "records/highlights.h"
 #include "records/output_names.h"
+#include "records/restart_data.h"
 #include "records/save_stats.h"
 #include "records/score_card.h"
 #include "records/standings.h"
@@ -28,6 +29,7 @@
 #include "shared/roster.h"
 #include "shared/run_flow.h"
 #include "shared/run_options.h"
+#include "shared/run_setup.h"
 #include "shared/schedule_run.h"
 #include "shared/screen_layout.h"
 #include "shared/standings.h"
@@ -81,12 +83,23 @@ void PauseAndStatistics() {
         f.PauseAfterGame = true;
         ScheduleRun.EndOfSchedLine = false;
     }
+    if (IsSet(RunOptions.StatFile)) AccumulateGameStats();
+}
+
+// The game is in the statistics and the standings now, and the run's next
+// save counts it. A schedule run saves after every game, so that a run
+// stopped at any moment resumes after its last finished game; the other runs
+// save where they stop. The pop-up shows only where the run stops.
+void SaveFinishedGame() {
+    RunSetup.GameAwaitingCount = true;
     if (!IsSet(RunOptions.StatFile)) return;
-    AccumulateGameStats();
-    if (mode == "M" || f.ManualGame || f.QuitAfterGame || f.PauseAfterGame) {
+    const RunFlowRecord& f = RunFlow;
+    const bool stops = ScreenLayout.ModeLetter == "M" || f.ManualGame || f.QuitAfterGame || f.PauseAfterGame;
+    if (ScheduleRun.ScheduleRunning)
+        SaveRunState(RunSavePoint::BetweenGames, stops);
+    else if (stops)
         SaveStatFiles();
-        StatFiles.StatsSaved = true;
-    }
+    if (stops) StatFiles.StatsSaved = true;
 }
 
 void ShowStarHighlights() {
@@ -236,8 +249,9 @@ AfterGame EndOfGame() {
     SettlePitchersOfRecord();
     RecordGameHighlights();
     PauseAndStatistics();
-    WriteOutputs();
     UpdateStandings();
+    SaveFinishedGame();
+    WriteOutputs();
     RefreshStandingsMode();
     const RunFlowRecord& f = RunFlow;
     return f.PauseAfterGame || f.ManualGame || f.QuitAfterGame ? AfterGame::PostGameMenu : AfterGame::ContinueRun;

@@ -1,7 +1,7 @@
 // The end of a game: the last pitchers out of the game, the winner and the
 // pitchers of record, the game's highlights, the statistics, the line score,
-// box score and score card outputs of the run, the standings, and whether the
-// run pauses.
+// box score and score card outputs of the run, the standings, the run's save
+// (after every game of a schedule run), and whether the run pauses.
 #pragma once
 
 #include <cstdint>

@@ -483,7 +483,10 @@ RunStep SelectTeams() {
     RestoreBackground();
     if (!RunStatsRecordingDialog()) return RunStep::MainMenu;
     RestoreBackground();
-    if (IsSet(RunOptions.StatFile) && !OpenStatFiles()) return RunStep::MainMenu;
+    if (IsSet(RunOptions.StatFile)) {
+        RecoverRunFiles();
+        if (!OpenStatFiles()) return RunStep::MainMenu;
+    }
     ScheduleRun.GamesInEntry = 0;
     const bool picked = PickTwoTeams();
     plat::ChangeDirectory(StartupTables.HomeDirectory);
@@ -621,7 +624,7 @@ RunStep StartGame() {
         default:
             break;
     }
-    s.GameAwaitingCount = true;
+    // EndOfGame has left the finished game awaiting its count.
     return result.After == AfterGame::PostGameMenu ? RunStep::PostGameMenu : RunStep::ContinueRun;
 }
 

@@ -40,7 +40,9 @@ void SaveRunForQuit() {
         return;
     }
     if (!IsSet(RunOptions.StatFile)) return;
-    const RunSavePoint point = RunSetup.GameUnderWay ? RunSavePoint::DuringGame : RunSavePoint::BetweenGames;
+    // A game over but not yet counted is in the statistics: the save counts it.
+    const RunSavePoint point = RunSetup.GameUnderWay && !RunSetup.GameAwaitingCount ? RunSavePoint::DuringGame
+                                                                                     : RunSavePoint::BetweenGames;
     if (SaveRunState(point, true)) StatFiles.StatsSaved = true;
     UpdateSchedStatList(" ");
 }

@@ -289,7 +289,8 @@ bool SaveRunState(RunSavePoint point, bool announce) {
 
     if (!cp.Commit()) {
         Beep();
-        MessageBox("The statistics and restart files of " + RunOptions.StatFile + " could not be saved|in the folder " +
+        const std::string files = ScheduleRun.ScheduleRunning ? "statistics and restart files" : "statistics files";
+        MessageBox("The " + files + " of " + RunOptions.StatFile + " could not be saved|in the folder " +
                    ConfigSettings.WritePath + "|They are kept in memory for the next save.");
         return false;
     }

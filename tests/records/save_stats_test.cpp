@@ -76,7 +76,8 @@ TEST_F(SaveStats, SavingTwiceWritesTheSameBytesAndShowsThePopUpOnce) {
     EXPECT_EQ(plat::SleptMs() - slept, 1000);  // no pop-up this time
     EXPECT_EQ(FileBytes(".STB"), batting);
     EXPECT_TRUE(console->boxes.empty());
-    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"SEASON.STB", "SEASON.STF", "SEASON.STP", "SEASON.STS"}));
+    EXPECT_EQ(FolderNames(),
+              (std::vector<std::string>{"SEASON.CKP", "SEASON.STB", "SEASON.STF", "SEASON.STP", "SEASON.STS"}));
 }
 
 TEST_F(SaveStats, EachFileGrowsByTheRecordsInserted) {
@@ -108,7 +109,7 @@ TEST_F(SaveStats, AFailedWriteLeavesEveryOldFileAndKeepsTheTables) {
         EXPECT_EQ(FileBytes(ext), stattest::ReadAll(stattest::FixturePath(std::string("SEASON") + ext))) << ext;
     EXPECT_EQ(FolderNames(), (std::vector<std::string>{"SEASON.STB", "SEASON.STF", "SEASON.STP", "SEASON.STS"}));
     EXPECT_EQ(console->boxes.size(), 1u);
-    EXPECT_TRUE(BoxSaid("The statistics file SEASON.STP could not be written"));
+    EXPECT_TRUE(BoxSaid("The statistics files of SEASON could not be saved"));
     EXPECT_EQ(plat::SleptMs(), slept);  // no pop-up
     EXPECT_EQ(PitchingStatTable.RecordCount(), pitchers);
 
@@ -124,7 +125,7 @@ TEST_F(SaveStats, AMissingFolderIsReported) {
     ConfigSettings.WritePath = (dir / "gone").string() + "/";
     const int64_t slept = plat::SleptMs();
     EXPECT_FALSE(SaveStatFiles());
-    EXPECT_TRUE(BoxSaid("The statistics file SEASON.STB could not be written"));
+    EXPECT_TRUE(BoxSaid("The statistics files of SEASON could not be saved"));
     EXPECT_EQ(plat::SleptMs(), slept);
     EXPECT_FALSE(std::filesystem::exists(dir / "gone"));
 }
