@@ -250,6 +250,7 @@ protected:
     static void PlayGameOne() {
         bb::ClearGameArrays();
         bb::Roster.OutOfGame.Clear();
+        bb::LineupNumbers.Clear();  // slots 5-9 too: a test may have filled them
         StartingPositions();
         bb::LineupNumbers(1, 1) = "01";
         bb::LineupNumbers(2, 1) = "0240";
