@@ -220,6 +220,19 @@ int32_t ClickKey(Picker& p, const plat::InputEvent& ev, std::string& clickedChar
 }
 
 // Common start of both pickers: a fresh list or the one left by the last call.
+// The arrow and page keys move the bar; true when the key was one of them.
+bool MoveBar(Picker& p, int32_t k) {
+    switch (k) {
+        case KeyUp: p.KeyUp(); return true;
+        case KeyDown: p.KeyDown(); return true;
+        case KeyLeft: p.KeyLeft(); return true;
+        case KeyRight: p.KeyRight(); return true;
+        case KeyPgUp: p.PageUp(); return true;
+        case KeyPgDn: p.PageDown(); return true;
+        default: return false;
+    }
+}
+
 void StartPicker(Picker& p, PickerPosition& pos, int32_t mode, int32_t startSlot) {
     if (mode == PickerResume) {
         p.ShowBar();
@@ -263,14 +276,9 @@ void ListPicker(const ListLines& items, int32_t count, int32_t rowsPerColumn, in
             k = KeyCodeOf(ev);
         }
 
+        if (MoveBar(p, k)) continue;
         bool done = false;
         switch (k) {
-            case KeyUp: p.KeyUp(); break;
-            case KeyDown: p.KeyDown(); break;
-            case KeyLeft: p.KeyLeft(); break;
-            case KeyRight: p.KeyRight(); break;
-            case KeyPgUp: p.PageUp(); break;
-            case KeyPgDn: p.PageDown(); break;
             case KeyEnter:
             case KeyDel:
             case 'V':
@@ -336,14 +344,9 @@ void PickFrPL(const PlayerPickItems& items, int32_t count, int32_t rowsPerColumn
             } else {
                 k = KeyCodeOf(ev);
             }
+            if (MoveBar(p, k)) continue;
             bool done = false;
             switch (k) {
-                case KeyUp: p.KeyUp(); break;
-                case KeyDown: p.KeyDown(); break;
-                case KeyLeft: p.KeyLeft(); break;
-                case KeyRight: p.KeyRight(); break;
-                case KeyPgUp: p.PageUp(); break;
-                case KeyPgDn: p.PageDown(); break;
                 case KeyEnter:
                     index = p.Chosen();
                     done = true;
