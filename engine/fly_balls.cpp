@@ -102,8 +102,7 @@ int32_t DoubledOffAt(int32_t position, Base& runnerBase) {
                 return 3;
             }
             return 0;
-        default:
-            return 0;
+        default: return 0;
     }
 }
 

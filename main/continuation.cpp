@@ -182,8 +182,7 @@ bool SharedMenuKey(int32_t key) {
             OpenDocumentation();
             PopScreen();
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -365,32 +364,15 @@ RunStep EndOfRunMenu() {
 void PlayRun(RunStep step) {
     for (;;) {
         switch (step) {
-            case RunStep::PrepareNextGame:
-                step = PrepareNextGame();
-                break;
-            case RunStep::SelectTeams:
-                step = SelectTeams();
-                break;
-            case RunStep::SetUpGame:
-                step = SetUpGame(false);
-                break;
-            case RunStep::SetUpGameAtPitchers:
-                step = SetUpGame(true);
-                break;
-            case RunStep::StartGame:
-                step = StartGame();
-                break;
-            case RunStep::ContinueRun:
-                step = ContinueRun();
-                break;
-            case RunStep::PostGameMenu:
-                step = PostGameMenu();
-                break;
-            case RunStep::EndOfRunMenu:
-                step = EndOfRunMenu();
-                break;
-            case RunStep::MainMenu:
-                return;
+            case RunStep::PrepareNextGame: step = PrepareNextGame(); break;
+            case RunStep::SelectTeams: step = SelectTeams(); break;
+            case RunStep::SetUpGame: step = SetUpGame(false); break;
+            case RunStep::SetUpGameAtPitchers: step = SetUpGame(true); break;
+            case RunStep::StartGame: step = StartGame(); break;
+            case RunStep::ContinueRun: step = ContinueRun(); break;
+            case RunStep::PostGameMenu: step = PostGameMenu(); break;
+            case RunStep::EndOfRunMenu: step = EndOfRunMenu(); break;
+            case RunStep::MainMenu: return;
         }
     }
 }

@@ -616,13 +616,9 @@ RunStep StartGame() {
     const GameResult result = PlayGame();
     s.GameUnderWay = false;
     switch (result.Stop) {
-        case GameStep::QuitToMenu:
-            CleanUpForMainMenu();
-            return RunStep::MainMenu;
-        case GameStep::QuitProgram:
-            ProgramEnd(0);
-        default:
-            break;
+        case GameStep::QuitToMenu: CleanUpForMainMenu(); return RunStep::MainMenu;
+        case GameStep::QuitProgram: ProgramEnd(0);
+        default: break;
     }
     // EndOfGame has left the finished game awaiting its count.
     return result.After == AfterGame::PostGameMenu ? RunStep::PostGameMenu : RunStep::ContinueRun;

@@ -41,8 +41,8 @@ void SaveRunForQuit() {
     }
     if (!IsSet(RunOptions.StatFile)) return;
     // A game over but not yet counted is in the statistics: the save counts it.
-    const RunSavePoint point = RunSetup.GameUnderWay && !RunSetup.GameAwaitingCount ? RunSavePoint::DuringGame
-                                                                                     : RunSavePoint::BetweenGames;
+    const RunSavePoint point =
+        RunSetup.GameUnderWay && !RunSetup.GameAwaitingCount ? RunSavePoint::DuringGame : RunSavePoint::BetweenGames;
     if (SaveRunState(point, true)) StatFiles.StatsSaved = true;
     UpdateSchedStatList(" ");
 }

@@ -77,14 +77,10 @@ void ConsoleToolBar(int32_t, int32_t) {}
 
 int32_t WindowsVersion(int32_t part) {
     switch (part) {
-        case 1:
-            return 10;
-        case 2:
-            return 0;
-        case 3:
-            return 19045;
-        default:
-            return 0;
+        case 1: return 10;
+        case 2: return 0;
+        case 3: return 19045;
+        default: return 0;
     }
 }
 

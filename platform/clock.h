@@ -16,7 +16,7 @@ std::string TimeText();
 
 void UseVirtualClock(bool on);
 bool VirtualClock();
-int64_t SleptMs();          // total slept since the virtual clock was switched on
+int64_t SleptMs();  // total slept since the virtual clock was switched on
 void SetVirtualTime(double secondsSinceMidnight);
 // Under the virtual clock DateText gives this date (01-01-2000 until set) and
 // TimeText the virtual time of day, so dated outputs can be compared in tests.

@@ -96,8 +96,7 @@ void Console::Write(std::string_view text) {
     auto& p = Page();
     for (char c : text) {
         if (curRow_ > rows_) break;
-        p[static_cast<size_t>((curRow_ - 1) * cols_ + (curCol_ - 1))] =
-            Cell{static_cast<uint8_t>(c), textAttr_};
+        p[static_cast<size_t>((curRow_ - 1) * cols_ + (curCol_ - 1))] = Cell{static_cast<uint8_t>(c), textAttr_};
         if (curCol_ < cols_) {
             ++curCol_;
         } else if (curRow_ < rows_) {

@@ -27,12 +27,12 @@ struct Cell {
 struct InputEvent {
     enum class Type : uint8_t { Key, Mouse };
     Type type = Type::Key;
-    uint8_t ch = 0;     // key byte; 0 for an extended key
-    uint8_t scan = 0;   // scan code of an extended key
-    bool shift = false; // Shift held (Tab)
+    uint8_t ch = 0;      // key byte; 0 for an extended key
+    uint8_t scan = 0;    // scan code of an extended key
+    bool shift = false;  // Shift held (Tab)
     int row = 0, col = 0;
-    int buttons = 0;    // bit 0 left, bit 1 right; 0 on a release
-    int kind = 0;       // kMousePress, kMouseDoubleClick or kMouseRelease
+    int buttons = 0;  // bit 0 left, bit 1 right; 0 on a release
+    int kind = 0;     // kMousePress, kMouseDoubleClick or kMouseRelease
     bool IsKey() const { return type == Type::Key; }
     bool IsMouse() const { return type == Type::Mouse; }
     bool IsExtended() const { return type == Type::Key && ch == 0; }
@@ -61,8 +61,7 @@ public:
     // Discards every pending event.
     virtual void Flush() {
         InputEvent ev;
-        while (Poll(ev)) {
-        }
+        while (Poll(ev)) {}
     }
     virtual void Beep() = 0;
     virtual void SetTitle(const std::string& title) = 0;

@@ -303,51 +303,24 @@ bool TerminalBackend::MapFunctionKey(wint_t key, InputEvent& ev) const {
     }
     uint8_t scan = 0;
     switch (k) {
-        case KEY_ENTER:
-            ev = KeyEvent(13);
-            return true;
-        case KEY_BACKSPACE:
-            ev = KeyEvent(8);
-            return true;
-        case KEY_BTAB:
-            ev = ExtendedKeyEvent(15, true);
-            return true;
+        case KEY_ENTER: ev = KeyEvent(13); return true;
+        case KEY_BACKSPACE: ev = KeyEvent(8); return true;
+        case KEY_BTAB: ev = ExtendedKeyEvent(15, true); return true;
         case KEY_HOME:
-        case KEY_A1:
-            scan = 71;
-            break;
-        case KEY_UP:
-            scan = 72;
-            break;
+        case KEY_A1: scan = 71; break;
+        case KEY_UP: scan = 72; break;
         case KEY_PPAGE:
-        case KEY_A3:
-            scan = 73;
-            break;
-        case KEY_LEFT:
-            scan = 75;
-            break;
-        case KEY_RIGHT:
-            scan = 77;
-            break;
+        case KEY_A3: scan = 73; break;
+        case KEY_LEFT: scan = 75; break;
+        case KEY_RIGHT: scan = 77; break;
         case KEY_END:
-        case KEY_C1:
-            scan = 79;
-            break;
-        case KEY_DOWN:
-            scan = 80;
-            break;
+        case KEY_C1: scan = 79; break;
+        case KEY_DOWN: scan = 80; break;
         case KEY_NPAGE:
-        case KEY_C3:
-            scan = 81;
-            break;
-        case KEY_IC:
-            scan = 82;
-            break;
-        case KEY_DC:
-            scan = 83;
-            break;
-        default:
-            return false;
+        case KEY_C3: scan = 81; break;
+        case KEY_IC: scan = 82; break;
+        case KEY_DC: scan = 83; break;
+        default: return false;
     }
     ev = ExtendedKeyEvent(scan);
     return true;

@@ -125,8 +125,7 @@ bool Matches(const std::string& folder, const std::vector<CheckpointEntry>& entr
             case CheckpointEntry::Kind::Absent:
                 if (plat::FileExists(path)) return false;
                 break;
-            case CheckpointEntry::Kind::Appended:
-                break;
+            case CheckpointEntry::Kind::Appended: break;
         }
     }
     return true;

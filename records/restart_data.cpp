@@ -327,8 +327,7 @@ RestartLoad LoadRestartData() {
         RestartRecord rec;
         const std::string path = RestartFilePath(RestartExt);
         switch (ReadRestartRecord(path, rec)) {
-            case RestartFileRead::Missing:
-                break;
+            case RestartFileRead::Missing: break;
             case RestartFileRead::Damaged:
                 Beep();
                 MessageBox("The restart file " + path + " is damaged.|Nothing is resumed from it; clear the " +

@@ -52,8 +52,8 @@ Slot ReadSlot(std::string_view line, int32_t slot, int32_t slotWidth, int32_t vi
 // The slot is a game the run plays: both teams named, neither name a path,
 // and at least one game in the entry.
 bool IsPlayable(const Slot& s) {
-    return !s.visitor.empty() && !s.home.empty() && plat::IsPlainFileName(s.visitor) &&
-           plat::IsPlainFileName(s.home) && SlotGames(s.options) > 0;
+    return !s.visitor.empty() && !s.home.empty() && plat::IsPlainFileName(s.visitor) && plat::IsPlainFileName(s.home) &&
+           SlotGames(s.options) > 0;
 }
 
 bool IsDeleted(std::string_view line) { return !line.empty() && line[0] == 'D'; }
@@ -78,7 +78,8 @@ void WriteHeader(std::vector<uint8_t>& bytes, const std::string& header) {
     if (std::equal(header.begin(), header.end(), bytes.begin())) return;
     std::copy(header.begin(), header.end(), bytes.begin());
     if (!plat::ReplaceFile(SchedFilePath(), std::span<const uint8_t>(bytes)))
-        MessageBox("The schedule file " + SchedFilePath() + " could not be rewritten; its list of statistics files is unchanged.");
+        MessageBox("The schedule file " + SchedFilePath() +
+                   " could not be rewritten; its list of statistics files is unchanged.");
 }
 
 std::string ListEntry(const std::string& header, int32_t i) {

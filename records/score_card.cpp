@@ -34,32 +34,21 @@ std::string EntryLine(const PlayLogEntry& e) {
     const std::string text10 = Left(e.Text.view(), 10);
     const std::string tail = text10 + e.ThirdBase.str() + e.SecondBase.str() + e.FirstBase.str() + e.Runs.str();
     switch (e.Code) {
-        case ' ':
-            return LeftJustify(name, 18) + tail;
-        case '8':
-            return "*PH:" + LeftJustify(name, 14) + tail;
-        case '6':
-            return "*SB:" + LeftJustify(name, 14) + tail;
-        case '5':
-            return LeftJustify(name, 18) + tail;
+        case ' ': return LeftJustify(name, 18) + tail;
+        case '8': return "*PH:" + LeftJustify(name, 14) + tail;
+        case '6': return "*SB:" + LeftJustify(name, 14) + tail;
+        case '5': return LeftJustify(name, 18) + tail;
         case '4':
         case '3':
         case '2':
-        case '1':
-            return std::string("X@") + e.Code + ":" + LeftJustify(name, 14) + tail;
-        case '0':
-            return LeftJustify(name, 17) + " " + text10;
-        case '7':
-            return "*PR:" + name;
-        case '9':
-            return "*EX:" + name + " " + text10;
+        case '1': return std::string("X@") + e.Code + ":" + LeftJustify(name, 14) + tail;
+        case '0': return LeftJustify(name, 17) + " " + text10;
+        case '7': return "*PR:" + name;
+        case '9': return "*EX:" + name + " " + text10;
         // The pitcher entering belongs to the fielding side.
-        case 'A':
-            return RTrim(e.Text.view()) + " " + EntryName(e.Player, 3 - e.Team);
-        case 'X':
-            return e.Text.str();
-        default:
-            return "- " + LeftJustify(name, 16) + tail;
+        case 'A': return RTrim(e.Text.view()) + " " + EntryName(e.Player, 3 - e.Team);
+        case 'X': return e.Text.str();
+        default: return "- " + LeftJustify(name, 16) + tail;
     }
 }
 

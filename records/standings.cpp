@@ -95,31 +95,21 @@ int32_t CountDivisions(Table<int32_t, 0, 3>& tally) {
 
 std::string LeagueLabel(const FieldText<1>& letter) {
     switch (letter.c[0]) {
-        case 'A':
-            return "A.L.";
-        case 'N':
-            return "N.L.";
-        case 'F':
-            return "Federal";
-        default:
-            return letter.str();
+        case 'A': return "A.L.";
+        case 'N': return "N.L.";
+        case 'F': return "Federal";
+        default: return letter.str();
     }
 }
 
 std::string DivisionLabel(const FieldText<1>& letter) {
     switch (letter.c[0]) {
-        case 'N':
-            return FixLen("North", 16);
-        case 'S':
-            return FixLen("South", 16);
-        case 'E':
-            return FixLen("East", 16);
-        case 'C':
-            return FixLen("Central", 16);
-        case 'W':
-            return FixLen("West", 16);
-        default:
-            return Spaces(16);
+        case 'N': return FixLen("North", 16);
+        case 'S': return FixLen("South", 16);
+        case 'E': return FixLen("East", 16);
+        case 'C': return FixLen("Central", 16);
+        case 'W': return FixLen("West", 16);
+        default: return Spaces(16);
     }
 }
 

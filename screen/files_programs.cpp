@@ -8,11 +8,11 @@
 #include "platform/process.h"
 #include "screen/boxes.h"
 #include "screen/formatting.h"
-#include "shared/schedule_run.h"
 #include "shared/basic.h"
 #include "shared/config_settings.h"
 #include "shared/constants.h"
 #include "shared/game_state.h"
+#include "shared/schedule_run.h"
 #include "shared/screen_layout.h"
 
 namespace bb {
@@ -29,10 +29,12 @@ std::vector<std::string> CommandWords(std::string_view program, std::string_view
 std::vector<std::string> ListPrintout(const ListLines& lines, int32_t count) {
     std::vector<std::string> out;
     out.emplace_back(" ");
-    std::string header = plat::DateText() + " " + plat::TimeText() + "  #" + Str(ScheduleRun.GamesPlayed + 1) +
-                         Repeat(25, '-');
-    if (IsSet(ScheduleRun.SchedDate)) header += " " + ScheduleRun.SchedDate;
-    else header += Repeat(10, '-') + " ";
+    std::string header =
+        plat::DateText() + " " + plat::TimeText() + "  #" + Str(ScheduleRun.GamesPlayed + 1) + Repeat(25, '-');
+    if (IsSet(ScheduleRun.SchedDate))
+        header += " " + ScheduleRun.SchedDate;
+    else
+        header += Repeat(10, '-') + " ";
     out.push_back(header);
     out.emplace_back(" ");
     const std::string visitor = LineScoreText(1), home = LineScoreText(2);
@@ -50,8 +52,8 @@ std::vector<std::string> ListPrintout(const ListLines& lines, int32_t count) {
 
 void PopupFor(int32_t designRow, int32_t designCol, std::string_view text, int32_t seconds) {
     int32_t key = 0;
-    PopupBox(ScreenLayout.OriginRow + designRow, ScreenLayout.OriginCol + designCol, text, ColorSet.PromptAttr,
-             seconds, key);
+    PopupBox(ScreenLayout.OriginRow + designRow, ScreenLayout.OriginCol + designCol, text, ColorSet.PromptAttr, seconds,
+             key);
 }
 
 }  // namespace

@@ -97,9 +97,12 @@ std::string EditField(bool formMode, int32_t cancelKey, int32_t exitKeyB, int32_
 
         bool accept = false, cancel = false, moved = false;
         if (!formMode && k == KeyEsc) {
-            if (second == 'E') cancel = true;
-            else if (second == '?') accept = true;
-            else continue;
+            if (second == 'E')
+                cancel = true;
+            else if (second == '?')
+                accept = true;
+            else
+                continue;
         } else if (formMode && (k == exitKeyC || k == KeyTab || k == KeyShiftTab || k == KeyDown || k == KeyUp ||
                                 k == kClickKey || k == exitKeyB)) {
             accept = true;
@@ -248,9 +251,9 @@ void DataEntryForm(int32_t& key, int32_t cancelKey, int32_t exitKeyB, int32_t ex
             for (int32_t i = 1; i <= n && hitField == 0 && hitLabel == 0; ++i) {
                 const FormField& g = fields[i];
                 if (!Editable(g)) continue;
-                if (g.Row == my && g.Col <= mx && mx < g.Col + g.Width) hitField = i;
-                else if (g.LabelRow == my && g.LabelCol <= mx &&
-                         mx < g.LabelCol + static_cast<int32_t>(g.Label.size()))
+                if (g.Row == my && g.Col <= mx && mx < g.Col + g.Width)
+                    hitField = i;
+                else if (g.LabelRow == my && g.LabelCol <= mx && mx < g.LabelCol + static_cast<int32_t>(g.Label.size()))
                     hitLabel = i;
             }
             if (clicked == GlyphClose) {

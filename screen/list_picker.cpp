@@ -32,9 +32,20 @@ public:
     Picker(std::function<std::string(int32_t)> item, int32_t count, int32_t rowsPerColumn, int32_t columns,
            int32_t itemWidth, int32_t top, int32_t left, int32_t bottom, int32_t right, int32_t normalAttr,
            int32_t selectAttr, bool prefixes, Table<int32_t, 0, 99>& map, PickerPosition& pos)
-        : item_(std::move(item)), count_(count), rows_(std::max(rowsPerColumn, 1)), columns_(std::max(columns, 1)),
-          width_(std::max(itemWidth, 1)), top_(top), left_(left), bottom_(bottom), right_(right),
-          normalAttr_(normalAttr), selectAttr_(selectAttr), prefixes_(prefixes), map_(map), pos_(pos) {}
+        : item_(std::move(item)),
+          count_(count),
+          rows_(std::max(rowsPerColumn, 1)),
+          columns_(std::max(columns, 1)),
+          width_(std::max(itemWidth, 1)),
+          top_(top),
+          left_(left),
+          bottom_(bottom),
+          right_(right),
+          normalAttr_(normalAttr),
+          selectAttr_(selectAttr),
+          prefixes_(prefixes),
+          map_(map),
+          pos_(pos) {}
 
     int32_t PageSize() const { return rows_ * columns_; }
     int32_t FirstItem() const { return map_[pos_.Page]; }
@@ -296,9 +307,7 @@ void ListPicker(const ListLines& items, int32_t count, int32_t rowsPerColumn, in
                 index = 0;
                 done = true;
                 break;
-            case 'P':
-                PrintList(items, count, "LPT1", false);
-                break;
+            case 'P': PrintList(items, count, "LPT1", false); break;
             case 'F':
                 if (!dumpFile.empty()) {
                     const std::string target = ConfigSettings.WritePath + dumpFile;

@@ -126,9 +126,7 @@ void ReadCatalogue(plat::TextReader& reader, std::vector<MessageRecord>& records
                 lists.step = ParseCodes(line, MaxListCodes);
                 lists.detail.clear();
                 break;
-            case 'D':
-                lists.detail = ParseCodes(line, MaxDetailCodes);
-                break;
+            case 'D': lists.detail = ParseCodes(line, MaxDetailCodes); break;
             case ' ':
                 if (!AppendRecords(lists, Mid(line, 7, MessageRecord::kTextLength), records)) {
                     Notice("Too many Play-by-Play lines!");

@@ -42,8 +42,10 @@ void FindStatRecord(const StatTable<Rec>& table, int32_t keyStart, int32_t keyLe
             found = mid;
             break;
         }
-        if (c > 0) hi = mid - 1;
-        else lo = mid + 1;
+        if (c > 0)
+            hi = mid - 1;
+        else
+            lo = mid + 1;
     }
     insertAt = lo;
 }
@@ -81,8 +83,8 @@ bool ExchangeRecords(plat::BinaryFile& file, int32_t i, int32_t j, int32_t recor
 
 }  // namespace
 
-void FindBatterStatRecord(const BatterStatTable& table, int32_t keyStart, int32_t keyLength, int32_t low,
-                          int32_t high, std::string_view key, int32_t& found, int32_t& insertAt) {
+void FindBatterStatRecord(const BatterStatTable& table, int32_t keyStart, int32_t keyLength, int32_t low, int32_t high,
+                          std::string_view key, int32_t& found, int32_t& insertAt) {
     FindStatRecord(table, keyStart, keyLength, low, high, key, found, insertAt);
 }
 void FindPitcherStatRecord(const PitcherStatTable& table, int32_t keyStart, int32_t keyLength, int32_t low,

@@ -17,8 +17,8 @@ namespace bb {
 // compared as unsigned bytes. found: the element holding key, 0 when none;
 // insertAt: where key would have to go to keep the order (the first element
 // whose key is greater). With low > high: found 0, insertAt low.
-void FindBatterStatRecord(const BatterStatTable& table, int32_t keyStart, int32_t keyLength, int32_t low,
-                          int32_t high, std::string_view key, int32_t& found, int32_t& insertAt);
+void FindBatterStatRecord(const BatterStatTable& table, int32_t keyStart, int32_t keyLength, int32_t low, int32_t high,
+                          std::string_view key, int32_t& found, int32_t& insertAt);
 void FindPitcherStatRecord(const PitcherStatTable& table, int32_t keyStart, int32_t keyLength, int32_t low,
                            int32_t high, std::string_view key, int32_t& found, int32_t& insertAt);
 void FindFielderStatRecord(const FielderStatTable& table, int32_t keyStart, int32_t keyLength, int32_t low,

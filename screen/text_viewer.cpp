@@ -139,10 +139,9 @@ std::string KeyBar(std::string_view fileName) {
     const auto& g = ConfigSettings;
     std::string bar = "[X]:Close [" + Chr(30) + " " + Chr(31) +
                       "]:PageUp/Dn  [< >] [u d] [T]op [B]ot [P]rint [S]aveAs " + Chr(195) + BaseName(fileName);
-    const std::pair<size_t, const std::string*> glyphs[] = {{2, &GlyphClose},      {12, &g.GlyphUp},
-                                                            {14, &g.GlyphDown},    {29, &g.GlyphLeft},
-                                                            {31, &g.GlyphRight},   {35, &g.GlyphArrowUp},
-                                                            {37, &g.GlyphArrowDown}};
+    const std::pair<size_t, const std::string*> glyphs[] = {
+        {2, &GlyphClose},    {12, &g.GlyphUp},      {14, &g.GlyphDown},     {29, &g.GlyphLeft},
+        {31, &g.GlyphRight}, {35, &g.GlyphArrowUp}, {37, &g.GlyphArrowDown}};
     for (const auto& [pos, glyph] : glyphs)
         if (!glyph->empty()) bar[pos - 1] = (*glyph)[0];
     return LeftJustify(bar, ScreenLayout.ConsoleCols);
@@ -249,28 +248,40 @@ private:
         bool moved = true;
         switch (a) {
             case Action::PageDown:
-                if (first_ + page <= count) first_ += page;
-                else moved = false;
+                if (first_ + page <= count)
+                    first_ += page;
+                else
+                    moved = false;
                 break;
             case Action::PageUp:
-                if (first_ > 1) first_ = std::max<int64_t>(1, first_ - page);
-                else moved = false;
+                if (first_ > 1)
+                    first_ = std::max<int64_t>(1, first_ - page);
+                else
+                    moved = false;
                 break;
             case Action::LineDown:
-                if (first_ < count) ++first_;
-                else moved = false;
+                if (first_ < count)
+                    ++first_;
+                else
+                    moved = false;
                 break;
             case Action::LineUp:
-                if (first_ > 1) --first_;
-                else moved = false;
+                if (first_ > 1)
+                    --first_;
+                else
+                    moved = false;
                 break;
             case Action::Left:
-                if (firstCol_ - 10 > 0) firstCol_ -= 10;
-                else return false;  // no beep at the left edge
+                if (firstCol_ - 10 > 0)
+                    firstCol_ -= 10;
+                else
+                    return false;  // no beep at the left edge
                 break;
             case Action::Right:
-                if (firstCol_ + 10 < ViewerLineWidth - Cols()) firstCol_ += 10;
-                else return false;
+                if (firstCol_ + 10 < ViewerLineWidth - Cols())
+                    firstCol_ += 10;
+                else
+                    return false;
                 break;
             case Action::Top: first_ = 1; break;
             case Action::Bottom: first_ = std::max<int64_t>(1, count - Rows() + 2); break;

@@ -12,8 +12,7 @@ namespace bb {
 
 namespace {
 int32_t ToInt32Checked(double r) {
-    if (!std::isfinite(r) || r > 2147483647.0 || r < -2147483648.0)
-        throw RunTimeError(6, "overflow");
+    if (!std::isfinite(r) || r > 2147483647.0 || r < -2147483648.0) throw RunTimeError(6, "overflow");
     return static_cast<int32_t>(r);
 }
 }  // namespace

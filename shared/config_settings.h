@@ -18,11 +18,11 @@ struct ConfigSettingsRecord {
     std::string Fireworks = "Y";
     std::string FatigueDisplay = "Y";
     std::string FieldPhoto = "velmora1.jpg";
-    std::string AuxProgram;  // kept across reads
-    std::string HomeRunWav;  // kept
+    std::string AuxProgram;     // kept across reads
+    std::string HomeRunWav;     // kept
     int32_t StatTeamLimit = 0;  // kept
-    std::string DataPath;    // kept; ends in "\" when set
-    std::string WritePath;   // kept; ends in "\" when set
+    std::string DataPath;       // kept; ends in "\" when set
+    std::string WritePath;      // kept; ends in "\" when set
     std::string LogoDir;
     int32_t ScheduledInnings = 9;
     int32_t ColorScheme = 5;
@@ -30,9 +30,9 @@ struct ConfigSettingsRecord {
     std::string ParkEffects = "Y";
     std::string AlternateFont = "N";
     std::string DeadballAdj = "Y";
-    bool ProtectSch = false, ForceLineup = false, StrictCloserRule = false, DaysOffRule = false,
-         WarmupRule = false, BatterOveruse = false, AutoCoach = false, AutoDefense = false,
-         NoDoubleSwitch = false, StartersMayRelieve = false;
+    bool ProtectSch = false, ForceLineup = false, StrictCloserRule = false, DaysOffRule = false, WarmupRule = false,
+         BatterOveruse = false, AutoCoach = false, AutoDefense = false, NoDoubleSwitch = false,
+         StartersMayRelieve = false;
     bool OutOfPositionMessages = true;
     int32_t HomeFieldFactor = 3;
     int32_t HiliteHits = 5, HiliteHomeRuns = 3, HiliteRBIs = 7, HiliteSteals = 4, HiliteFewHits = 2,

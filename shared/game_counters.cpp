@@ -66,14 +66,36 @@ void ClearGameArrays() {
     Roster.OutOfGame.Clear();
 
     GameBattingLineRecord& bl = GameBattingLine;
-    for (PlayerTeamCounter* t :
-         {&bl.GameAtBats, &bl.GameRuns, &bl.GameHits, &bl.GameDoubles, &bl.GameTriples, &bl.GameHomeRuns, &bl.GameRBI,
-          &bl.GameWalks, &bl.GameHitByPitch, &bl.GameStrikeouts, &bl.GameStolenBases, &bl.GameCaughtStealing,
-          &bl.GameGIDP, &bl.GameSacFlies, &bl.GameErrors, &bl.GameSacrificeHits, &bl.GameAtBatsVsLeft,
-          &bl.GameAtBatsVsRight, &bl.GameHitsVsLeft, &bl.GameHitsVsRight, &bl.GameDoublesVsLeft,
-          &bl.GameDoublesVsRight, &bl.GameTriplesVsLeft, &bl.GameTriplesVsRight, &bl.GameHomeRunsVsLeft,
-          &bl.GameHomeRunsVsRight, &bl.GameWalksVsLeft, &bl.GameWalksVsRight, &bl.GameStrikeoutsVsLeft,
-          &bl.GameStrikeoutsVsRight})
+    for (PlayerTeamCounter* t : {&bl.GameAtBats,
+                                 &bl.GameRuns,
+                                 &bl.GameHits,
+                                 &bl.GameDoubles,
+                                 &bl.GameTriples,
+                                 &bl.GameHomeRuns,
+                                 &bl.GameRBI,
+                                 &bl.GameWalks,
+                                 &bl.GameHitByPitch,
+                                 &bl.GameStrikeouts,
+                                 &bl.GameStolenBases,
+                                 &bl.GameCaughtStealing,
+                                 &bl.GameGIDP,
+                                 &bl.GameSacFlies,
+                                 &bl.GameErrors,
+                                 &bl.GameSacrificeHits,
+                                 &bl.GameAtBatsVsLeft,
+                                 &bl.GameAtBatsVsRight,
+                                 &bl.GameHitsVsLeft,
+                                 &bl.GameHitsVsRight,
+                                 &bl.GameDoublesVsLeft,
+                                 &bl.GameDoublesVsRight,
+                                 &bl.GameTriplesVsLeft,
+                                 &bl.GameTriplesVsRight,
+                                 &bl.GameHomeRunsVsLeft,
+                                 &bl.GameHomeRunsVsRight,
+                                 &bl.GameWalksVsLeft,
+                                 &bl.GameWalksVsRight,
+                                 &bl.GameStrikeoutsVsLeft,
+                                 &bl.GameStrikeoutsVsRight})
         t->Clear();
     ManagerTally.TeamManageTally.Clear();
     ManagerTally.BatterManageTally.Clear();

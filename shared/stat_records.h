@@ -104,7 +104,7 @@ struct BatterStatRecord : PlayerKeyFields {
     int32_t GIDP = 0;
     int32_t SacrificeHits = 0, SacrificeFlies = 0;
 
-    static constexpr int32_t BatterStatRecord::* kCountField = &BatterStatRecord::LastGame;
+    static constexpr int32_t BatterStatRecord::*kCountField = &BatterStatRecord::LastGame;
     bool operator==(const BatterStatRecord&) const = default;
 };
 
@@ -126,7 +126,7 @@ struct PitcherStatRecord : PlayerKeyFields {
     int32_t LastDay = 0;  // day of the year of the last appearance (schedule runs only)
     int32_t ConsecutiveGames = 0;
 
-    static constexpr int32_t PitcherStatRecord::* kCountField = &PitcherStatRecord::LastGame;
+    static constexpr int32_t PitcherStatRecord::*kCountField = &PitcherStatRecord::LastGame;
     bool operator==(const PitcherStatRecord&) const = default;
 };
 
@@ -135,11 +135,11 @@ struct PitcherStatRecord : PlayerKeyFields {
 struct FielderStatRecord : PlayerKeyFields {
     static constexpr size_t kBytes = 202;
     static constexpr int32_t kGrowthStep = 1020;
-    int32_t FieldGames = 0;  // games in the field (positions 1..10); header: the record count
+    int32_t FieldGames = 0;         // games in the field (positions 1..10); header: the record count
     Table<int32_t, 1, 12> GamesAt;  // 11 pinch hitter, 12 pinch runner
     Table<int32_t, 1, 10> ErrorsAt, PutoutsAt, AssistsAt;
 
-    static constexpr int32_t FielderStatRecord::* kCountField = &FielderStatRecord::FieldGames;
+    static constexpr int32_t FielderStatRecord::*kCountField = &FielderStatRecord::FieldGames;
     bool operator==(const FielderStatRecord& o) const;
 };
 

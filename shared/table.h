@@ -67,7 +67,7 @@ private:
         if (i < Lo1 || i > Hi1) ThrowSubscript(i, Lo1, Hi1);
         if (j < Lo2 || j > Hi2) ThrowSubscript(j, Lo2, Hi2);
     }
-    std::array<T, static_cast<size_t>(kRows * kCols)> v_{};
+    std::array<T, static_cast<size_t>(kRows* kCols)> v_{};
 };
 
 }  // namespace bb

@@ -94,8 +94,8 @@ protected:
         std::set<std::string> names;
         for (size_t k = 0; k < results.size(); ++k) {
             const std::pair<std::string, std::string> files = schedule[k];
-            for (const auto& [file, name] :
-                 {std::pair{files.first, results[k].Visitor.Name.str()}, std::pair{files.second, results[k].Home.Name.str()}}) {
+            for (const auto& [file, name] : {std::pair{files.first, results[k].Visitor.Name.str()},
+                                             std::pair{files.second, results[k].Home.Name.str()}}) {
                 auto [it, fresh] = nameOfFile.emplace(file, name);
                 ASSERT_EQ(it->second, name) << "game " << k + 1 << " is not the schedule's (" << file << ")";
                 if (fresh) {

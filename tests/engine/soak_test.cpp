@@ -129,9 +129,7 @@ void RandomSituation() {
 
 void Play(Event e) {
     switch (e) {
-        case Event::BallInPlay:
-            OUTorERR();
-            break;
+        case Event::BallInPlay: OUTorERR(); break;
         case Event::Single:
             PlayResults.HitType = 1;
             HitSingle();
@@ -149,9 +147,7 @@ void Play(Event e) {
             PlayResults.InsideParkHomeRun = Rnd() < 0.05f;
             HomeRun();
             break;
-        case Event::Bunt:
-            BUNT();
-            break;
+        case Event::Bunt: BUNT(); break;
         case Event::Steal:
             StrategyFlags.StealCalled = true;
             STEAL();

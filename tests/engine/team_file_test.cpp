@@ -370,9 +370,7 @@ TEST_F(TeamFileTest, DamagedFilesNeverCrash) {
     for (int round = 0; round < 600; ++round) {
         std::string bytes = text;
         switch (round % 4) {
-            case 0:
-                bytes.resize(next(bytes.size()));
-                break;
+            case 0: bytes.resize(next(bytes.size())); break;
             case 1:
                 for (int k = 0, n = 1 + static_cast<int>(next(20)); k < n; ++k)
                     bytes[next(bytes.size())] = static_cast<char>(next(256));

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "main_fixture.h"
-#include "shared/schedule_run.h"
 #include "shared/basic.h"
+#include "shared/schedule_run.h"
 
 using namespace bb;
 using bbtest::MainTest;

@@ -14,10 +14,10 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "screen/console_output.h"
-#include "shared/schedule_run.h"
 #include "shared/config_settings.h"
 #include "shared/constants.h"
 #include "shared/game_state.h"
+#include "shared/schedule_run.h"
 #include "shared/screen_layout.h"
 #include "support/temp_dir.h"
 

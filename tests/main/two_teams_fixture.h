@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/team_fixture.h"
+#include "platform/console.h"
 #include "shared/game_counters.h"
 #include "shared/game_state.h"
 #include "shared/lineup_snapshot.h"
 #include "shared/roster.h"
 #include "shared/run_options.h"
 #include "shared/schedule_run.h"
-#include "platform/console.h"
 #include "shared/screen_layout.h"
 
 namespace teamtest {

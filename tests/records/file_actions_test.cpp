@@ -13,12 +13,12 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/process.h"
-#include "support/temp_dir.h"
 #include "screen/input.h"
 #include "screen/screen_stack.h"
 #include "shared/basic.h"
 #include "shared/config_settings.h"
 #include "shared/screen_layout.h"
+#include "support/temp_dir.h"
 
 using namespace bb;
 namespace fs = std::filesystem;
@@ -28,7 +28,7 @@ namespace {
 // Scripted keys reach the program only when it waits; the console's text is
 // kept at every wait. A wait past the script is answered with Esc.
 class WaitBackend : public plat::HeadlessBackend {
-   public:
+public:
     WaitBackend() : plat::HeadlessBackend(true) {}
     bool Poll(plat::InputEvent&) override { return false; }
     bool NonInteractiveRun() const override { return false; }
@@ -42,7 +42,7 @@ class WaitBackend : public plat::HeadlessBackend {
 };
 
 class FileActions : public ::testing::Test {
-   protected:
+protected:
     testsupport::TempDir dir;
     WaitBackend* console = nullptr;
     std::string listed, write;

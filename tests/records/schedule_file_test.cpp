@@ -34,7 +34,7 @@ std::string ReadFixture(const std::string& name) {
 }
 
 class ScheduleFile : public schedtest::ScheduleTest {
-   protected:
+protected:
     int32_t Count(std::string_view league = "", std::string_view team = "", std::string_view from = "",
                   std::string_view to = "") {
         return CountSchedGames(league, team, from, to, SchedSlotWidth, SchedVisitorOffset, SchedHomeOffset,
@@ -321,7 +321,7 @@ TEST_F(ScheduleFile, IsValidDateTable) {
 // ---- the header's statistics-file list ------------------------------------------
 
 class StatList : public ScheduleFile {
-   protected:
+protected:
     void SetUp() override {
         ScheduleFile::SetUp();
         ScheduleRun.ScheduleRunning = true;

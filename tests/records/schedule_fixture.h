@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_dir.h"
 #include "records/options_fixture.h"
 #include "shared/config_settings.h"
 #include "shared/run_options.h"
 #include "shared/schedule_run.h"
+#include "support/temp_dir.h"
 
 namespace schedtest {
 
@@ -54,7 +54,7 @@ inline std::string DateLine(int length, const std::string& date, const std::vect
 // Fresh records (options_fixture) and a scratch folder that is DataPath; the
 // run's schedule is "TEST.SCH" there.
 class ScheduleTest : public optiontest::OptionsTest {
-   protected:
+protected:
     testsupport::TempDir dir;
 
     void SetUp() override {

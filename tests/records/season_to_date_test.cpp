@@ -41,8 +41,7 @@ TEST_F(SeasonToDate, RestDaysCountDownByCalendarDaysInAScheduleRun) {
     struct Case {
         const char* date;
         int32_t need;
-    } cases[] = {{"04/30/25", 3}, {"05/01/25", 3}, {"05/02/25", 2}, {"05/03/25", 1}, {"05/04/25", 0},
-                 {"06/30/25", 0}};
+    } cases[] = {{"04/30/25", 3}, {"05/01/25", 3}, {"05/02/25", 2}, {"05/03/25", 1}, {"05/04/25", 0}, {"06/30/25", 0}};
     for (const auto& c : cases) {
         ScheduleRun.SchedDate = c.date;
         EXPECT_EQ(RestDaysNeeded(p), c.need) << c.date;
@@ -91,10 +90,10 @@ TEST_F(SeasonToDate, PitcherRecordAndEarnedRunAverage) {
 
 TEST_F(SeasonToDate, RunsCreatedPer27Outs) {
     EXPECT_FLOAT_EQ(RunsCreated27(4, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0), 20.25f);
-    EXPECT_EQ(RunsCreated27(1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0), 0.0f);   // no outs
+    EXPECT_EQ(RunsCreated27(1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0), 0.0f);    // no outs
     EXPECT_EQ(RunsCreated27(3, 3, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0), 99.99f);  // 253.53 capped
-    EXPECT_EQ(RunsCreated27(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), 0.0f);   // no plate appearances
-    EXPECT_EQ(RunsCreated27(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0), 0.0f);   // caught stealing only
+    EXPECT_EQ(RunsCreated27(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), 0.0f);    // no plate appearances
+    EXPECT_EQ(RunsCreated27(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0), 0.0f);    // caught stealing only
     // A full season: RC = 198 x 275.74 / 572 = 95.44846, 374 outs.
     EXPECT_NEAR(RunsCreated27(500, 150, 30, 5, 20, 60, 5, 3, 4, 10, 5, 12), 6.890665f, 1e-5f);
 }
@@ -138,7 +137,7 @@ TEST_F(SeasonToDate, LoadSIMDataCopiesTheFiguresOfEveryListedPlayer) {
     EXPECT_EQ(s.SimStrikeoutsPitched(10, 1), 9);
     EXPECT_EQ(s.RestDays(10, 1), 2);  // owed 3, last pitched on day 120
     EXPECT_EQ(s.SimSaves(11, 1), 3);
-    EXPECT_EQ(s.RestDays(11, 1), 1);  // owed 1, last pitched on day 121
+    EXPECT_EQ(s.RestDays(11, 1), 1);   // owed 1, last pitched on day 121
     EXPECT_EQ(s.SimGames(14, 1), 77);  // after the gap: not loaded
     EXPECT_EQ(PitcherRestDays(10, 1), 2);
     EXPECT_EQ(PitcherRestDays(12, 1), 0);

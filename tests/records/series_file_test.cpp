@@ -12,7 +12,7 @@ using namespace bb;
 namespace {
 
 class SeriesFile : public schedtest::ScheduleTest {
-   protected:
+protected:
     void SetUp() override {
         schedtest::ScheduleTest::SetUp();
         RunOptions.SeriesFile = "TEST.SER";

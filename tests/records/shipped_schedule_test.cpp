@@ -37,7 +37,7 @@ std::vector<std::string> ShippedTeams() {
 }
 
 class ShippedSchedule : public optiontest::OptionsTest {
-   protected:
+protected:
     void SetUp() override {
         optiontest::OptionsTest::SetUp();
         ConfigSettings.DataPath = kDataDir;

@@ -78,8 +78,8 @@ TEST_F(StatFiles, RecordLengthChecks) {
         std::string ext;
         size_t length;
         bool accepted;
-    } cases[] = {{".STB", 7 * 162, true},  {".STB", 7 * 162 + 1, false}, {".STP", 3 * 126 + 5, false},
-                 {".STP", 126, true},      {".STF", 2 * 202 + 1, false},  {".STF", 0, true},
+    } cases[] = {{".STB", 7 * 162, true}, {".STB", 7 * 162 + 1, false}, {".STP", 3 * 126 + 5, false},
+                 {".STP", 126, true},     {".STF", 2 * 202 + 1, false}, {".STF", 0, true},
                  {".STB", 0, true}};
     for (const auto& c : cases) {
         std::filesystem::remove_all(dir);

@@ -11,10 +11,10 @@
 #include "screen/console_fixture.h"
 #include "screen/formatting.h"
 #include "screen/typed_input.h"
-#include "shared/schedule_run.h"
 #include "shared/constants.h"
 #include "shared/game_counters.h"
 #include "shared/roster.h"
+#include "shared/schedule_run.h"
 #include "support/temp_dir.h"
 
 namespace bbtest {
@@ -49,7 +49,7 @@ TEST_F(FilesProgramsTest, FindKeyedLine) {
         {"parks.txt", "nyy", 1, 3, "NYY STADIUM"},  // upper-cased, found after the comment
         {"PARKS.TXT", "bos ", 1, 4, "BOS FENWAY"},  // the name is found in any case; key and line trimmed
         {"parks.txt", "WRIGLEY", 6, 7, "CHC  WRIGLEY"},
-        {"parks.txt", "COMMENT", 7, 7, "1"},         // only a "*" line matches: none
+        {"parks.txt", "COMMENT", 7, 7, "1"},  // only a "*" line matches: none
         {"parks.txt", "XYZ", 1, 3, "1"},
         {"missing.txt", "NYY", 1, 3, "0"},
     };

@@ -36,22 +36,36 @@ TEST_F(FormsTest, FieldTypesDecideWhatIsAccepted) {
         int beeps;
     };
     const Case cases[] = {
-        {"N ", 3, "12\r", "12 ", 0},              // a blank is allowed in "N "
-        {"NR", 3, "12\r3\r", "123", 1},           // ... not in "NR": refused, then completed
-        {"N ", 3, "1A\r\x01" "2\r", "12 ", 1},    // a letter is refused until it is overwritten
-        {"XE", 4, "AB\x1b", "\x1b", 0},           // Esc cancels
-        {"X?", 4, "ab\x1b", "AB  ", 0},           // Esc accepts; letters come in capitals
-        {"X ", 2, "\x1b" "Q\r", "Q ", 0},         // Esc is ignored
-        {"XR", 2, "\r" "Z\r", "Z ", 1},           // a required field left blank beeps
-        {"X ", 3, "ABCD\r", "ABD", 0},            // typing past the end stays on the last cell
-        {"X ", 3, "\t" "A\r", "A  ", 1},          // Tab outside a form beeps
+        {"N ", 3, "12\r", "12 ", 0},     // a blank is allowed in "N "
+        {"NR", 3, "12\r3\r", "123", 1},  // ... not in "NR": refused, then completed
+        {"N ", 3,
+         "1A\r\x01"
+         "2\r",
+         "12 ", 1},                      // a letter is refused until it is overwritten
+        {"XE", 4, "AB\x1b", "\x1b", 0},  // Esc cancels
+        {"X?", 4, "ab\x1b", "AB  ", 0},  // Esc accepts; letters come in capitals
+        {"X ", 2,
+         "\x1b"
+         "Q\r",
+         "Q ", 0},  // Esc is ignored
+        {"XR", 2,
+         "\r"
+         "Z\r",
+         "Z ", 1},                      // a required field left blank beeps
+        {"X ", 3, "ABCD\r", "ABD", 0},  // typing past the end stays on the last cell
+        {"X ", 3,
+         "\t"
+         "A\r",
+         "A  ", 1},  // Tab outside a form beeps
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.keys);
         backend = &plat::UseHeadless();
         for (const char* p = c.keys; *p; ++p) {
-            if (*p == '\x01') PushExt(kScanLeft);
-            else backend->PushKeys(std::string_view(p, 1));
+            if (*p == '\x01')
+                PushExt(kScanLeft);
+            else
+                backend->PushKeys(std::string_view(p, 1));
         }
         EXPECT_EQ(Edit(c.type, c.width), c.result);
         EXPECT_EQ(backend->beeps(), c.beeps);
@@ -87,7 +101,9 @@ TEST_F(FormsTest, NumericLimitsAreComparedWithoutOverflow) {
     EXPECT_EQ(backend->beeps(), 1);
 
     Push("150\r");
-    Push("\b\b\b" "50\r");
+    Push(
+        "\b\b\b"
+        "50\r");
     EXPECT_EQ(Edit("N ", 3, "", 1, 99), "50 ");
     EXPECT_EQ(backend->beeps(), 2);
 }
@@ -140,7 +156,7 @@ TEST_F(DataEntryFormTest, DrawsLabelsAndFieldsAndOffsetsTheLayout) {
     Run(2);
     EXPECT_EQ(Bytes(3, 5, 7), "Options");
     EXPECT_EQ(At(3, 5), ColorSet.NormalAttr);
-    EXPECT_EQ(At(6, 5), ColorSet.DimAttr);   // greyed label
+    EXPECT_EQ(At(6, 5), ColorSet.DimAttr);  // greyed label
     EXPECT_EQ(Ch(6, 20), 'G');
     EXPECT_EQ(At(6, 20), ColorSet.DimAttr);  // greyed field
     EXPECT_EQ(At(7, 20), ColorSet.InputAttr);
@@ -157,16 +173,16 @@ TEST_F(DataEntryFormTest, DrawsLabelsAndFieldsAndOffsetsTheLayout) {
 }
 
 TEST_F(DataEntryFormTest, TabAndShiftTabMoveBetweenEditableFields) {
-    Push("AB\t");   // field 2, Tab skips the greyed field 3
-    Push("7\t");    // field 4
-    Push("\t");     // field 5, Tab wraps to field 2
+    Push("AB\t");                                               // field 2, Tab skips the greyed field 3
+    Push("7\t");                                                // field 4
+    Push("\t");                                                 // field 5, Tab wraps to field 2
     backend->PushEvent(plat::ExtendedKeyEvent(kScanShiftTab));  // on the first editable field: stays
     Push("C");
     plat::InputEvent shiftTab = plat::KeyEvent(9);
     shiftTab.shift = true;
     backend->PushEvent(shiftTab);  // Tab with Shift held is Shift-Tab too
     Push("D");
-    PushExt(72);                   // Up stays on the first field as well
+    PushExt(72);  // Up stays on the first field as well
     Push("\r");
     Run(2);
     EXPECT_EQ(formKey, KeyEnter);
@@ -178,9 +194,11 @@ TEST_F(DataEntryFormTest, TabAndShiftTabMoveBetweenEditableFields) {
 }
 
 TEST_F(DataEntryFormTest, FullFieldMovesOnAndNumericFieldRefusesLetters) {
-    Push("ABC");           // fills field 2 and moves on to field 4
-    Push("X\t");           // a letter in the numeric field: refused, stays
-    Push("\b" "5\t");      // corrected
+    Push("ABC");  // fills field 2 and moves on to field 4
+    Push("X\t");  // a letter in the numeric field: refused, stays
+    Push(
+        "\b"
+        "5\t");  // corrected
     Push("Z\r");
     Run(2);
     EXPECT_EQ(fields[2].Value, "ABC");

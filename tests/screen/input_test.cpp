@@ -71,7 +71,7 @@ TEST_F(InputTest, FlushAndWaitKey) {
     WaitKey();  // the typed-ahead keys are discarded, the key typed afterwards is taken
     EXPECT_EQ(backend->Pending(), 0u);
     auto& b = plat::UseHeadless(true);  // a non-interactive run answers with Esc
-    WaitKey();  // nothing scripted: answered with Esc, no throw
+    WaitKey();                          // nothing scripted: answered with Esc, no throw
     EXPECT_EQ(b.Pending(), 0u);
 }
 

@@ -99,10 +99,10 @@ TEST_F(ListPickerTest, EndingKeys) {
         int32_t index, mode;
     };
     const Case cases[] = {
-        {plat::KeyEvent('e'), 1, 'E'},      {plat::KeyEvent('A'), 1, 'A'},
+        {plat::KeyEvent('e'), 1, 'E'},           {plat::KeyEvent('A'), 1, 'A'},
         {plat::ExtendedKeyEvent(83), 1, KeyDel}, {plat::KeyEvent('n'), 0, 'N'},
-        {plat::KeyEvent('q'), 0, 'Q'},      {plat::KeyEvent(27), 0, KeyEsc},
-        {plat::ExtendedKeyEvent(61), 0, KeyF3}, {plat::ExtendedKeyEvent(62), 0, KeyF4},
+        {plat::KeyEvent('q'), 0, 'Q'},           {plat::KeyEvent(27), 0, KeyEsc},
+        {plat::ExtendedKeyEvent(61), 0, KeyF3},  {plat::ExtendedKeyEvent(62), 0, KeyF4},
         {plat::ExtendedKeyEvent(68), 0, -68},
     };
     for (const Case& c : cases) {

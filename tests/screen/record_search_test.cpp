@@ -33,9 +33,9 @@ TEST(RecordSearch, FoundOrInsertPointAtBothEndsAndInTheMiddle) {
     struct Case {
         std::string key;
         int32_t found, insertAt;
-    } cases[] = {{"250", 0, 3}, {"050", 0, 1}, {"350", 0, 4}, {"200", 2, 2}, {"100", 1, 1},
-                 {"300", 3, 3}, {"50", 0, 4},  // bytes: "50" sorts after "100", even after "300"
-                 {"20", 0, 2}};              // a shorter key sorts before the longer one it begins
+    } cases[] = {{"250", 0, 3}, {"050", 0, 1}, {"350", 0, 4}, {"200", 2, 2},
+                 {"100", 1, 1}, {"300", 3, 3}, {"50", 0, 4},  // bytes: "50" sorts after "100", even after "300"
+                 {"20", 0, 2}};                               // a shorter key sorts before the longer one it begins
     for (const auto& c : cases) {
         int32_t found = -1, at = -1;
         FindBatterStatRecord(t, 1, 3, 1, 3, c.key, found, at);

@@ -58,7 +58,7 @@ TEST_F(TextViewerTest, ThirtyLinesPageToTheEndAndThenBeep) {
     EXPECT_EQ(ShotRow(0, 24), Padded("Line 024"));
     EXPECT_EQ(ShotAttr(0, 1), ColorSet.DimAttr);
     EXPECT_EQ(ShotRow(0, 25), Padded("[\xfe]:Close [\x1e \x1f]:PageUp/Dn  [\x11 \x10] [\x18 \x19] [T]op [B]ot [P]rint "
-                                      "[S]aveAs \xc3view.txt"));
+                                     "[S]aveAs \xc3view.txt"));
     EXPECT_EQ(ShotAttr(0, 25, 80), 112);
 
     EXPECT_EQ(ShotRow(1, 1), Padded("Line 025"));
@@ -100,7 +100,7 @@ TEST_F(TextViewerTest, LongLinesScrollSidewaysAndSpecialLinesShowTheirWay) {
     Ext(kScanLeft);
     ViewTextFile("wide.txt");
     ASSERT_EQ(snaps->shots.size(), 15u);
-    EXPECT_EQ(ShotRow(1, 1, 1, 10), "0123456789");  // from column 11
+    EXPECT_EQ(ShotRow(1, 1, 1, 10), "0123456789");        // from column 11
     EXPECT_EQ(ShotRow(12, 1), longLine.substr(120, 80));  // from column 121: the last step
     EXPECT_EQ(ShotRow(13, 1), longLine.substr(120, 80));  // 131 would pass 210 - 80
     EXPECT_EQ(ShotRow(14, 1), longLine.substr(110, 80));
@@ -149,7 +149,8 @@ TEST_F(TextViewerTest, FilesPastTheLimitAreShownUpToIt) {
         std::string chunk;
         for (int i = 0; i < 1000; ++i) chunk += line;
         for (int i = 0; i < limit / 1000; ++i) out << chunk;
-        out << "last\n" << "beyond\n";
+        out << "last\n"
+            << "beyond\n";
     }
     snaps->PushKeys("B");
     Ext(kScanDown, 2);
@@ -173,8 +174,9 @@ TEST_F(TextViewerTest, SaveAsCopiesAsksBeforeReplacingAndNeverCopiesOntoItself) 
     snaps->PushKeys("sCOPY.TXT\r");
     ViewTextFile("view.txt");
     EXPECT_EQ(dir.Read("COPY.TXT"), dir.Read("view.txt"));
-    EXPECT_EQ(ShotRow(1, 12, 22, 37), "\xda\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xb4Save As...\xc3"
-                                      "\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xbf");
+    EXPECT_EQ(ShotRow(1, 12, 22, 37),
+              "\xda\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xb4Save As...\xc3"
+              "\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xbf");
     EXPECT_EQ(ShotRow(1, 13, 24, 10), "view.txt  ");
 
     // An existing file is replaced only when the user says so.

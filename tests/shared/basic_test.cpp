@@ -6,8 +6,10 @@
 using namespace bb;
 
 TEST(Basic, RoundHalfToEven) {
-    struct { double x; int32_t r; } cases[] = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {1.98, 2}, {-2.6, -3}};
+    struct {
+        double x;
+        int32_t r;
+    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {1.98, 2}, {-2.6, -3}};
     for (auto c : cases) EXPECT_EQ(Round(c.x), c.r) << c.x;
 }
 
@@ -24,9 +26,11 @@ TEST(Basic, IntIsFloorAndIntDivTruncates) {
 }
 
 TEST(Basic, Val) {
-    struct { const char* s; double v; } cases[] = {
-        {"  12", 12}, {"-3.5x", -3.5}, {"+7", 7}, {"", 0}, {"abc", 0}, {"1.2.3", 1.2}, {".25", 0.25},
-        {"  - 4", 0}, {"12 34", 12}, {"3E2", 3}};
+    struct {
+        const char* s;
+        double v;
+    } cases[] = {{"  12", 12},   {"-3.5x", -3.5}, {"+7", 7},    {"", 0},       {"abc", 0},
+                 {"1.2.3", 1.2}, {".25", 0.25},   {"  - 4", 0}, {"12 34", 12}, {"3E2", 3}};
     for (auto c : cases) EXPECT_DOUBLE_EQ(Val(c.s), c.v) << c.s;
     EXPECT_EQ(ValInt("2.5"), 2);
     EXPECT_EQ(ValInt("99999999999"), 0);

@@ -70,12 +70,39 @@ BatterStatRecord GoldenBatter() {
     BatterStatRecord b;
     SetPlayerKey(b, MakeStatKey("N", "25Rovers", "Ortiz, Luis"), 'L');
     int32_t v = 100;
-    for (int32_t* f :
-         {&b.LastGame, &b.Games, &b.AtBats, &b.AtBatsVsRight, &b.AtBatsVsLeft, &b.Runs, &b.Hits, &b.HitsVsRight,
-          &b.HitsVsLeft, &b.RBI, &b.Doubles, &b.DoublesVsRight, &b.DoublesVsLeft, &b.Triples, &b.TriplesVsRight,
-          &b.TriplesVsLeft, &b.HomeRuns, &b.HomeRunsVsRight, &b.HomeRunsVsLeft, &b.StolenBases, &b.CaughtStealing,
-          &b.Walks, &b.WalksVsRight, &b.WalksVsLeft, &b.HitByPitch, &b.Strikeouts, &b.StrikeoutsVsRight,
-          &b.StrikeoutsVsLeft, &b.Errors, &b.HitStreak, &b.GIDP, &b.SacrificeHits, &b.SacrificeFlies})
+    for (int32_t* f : {&b.LastGame,
+                       &b.Games,
+                       &b.AtBats,
+                       &b.AtBatsVsRight,
+                       &b.AtBatsVsLeft,
+                       &b.Runs,
+                       &b.Hits,
+                       &b.HitsVsRight,
+                       &b.HitsVsLeft,
+                       &b.RBI,
+                       &b.Doubles,
+                       &b.DoublesVsRight,
+                       &b.DoublesVsLeft,
+                       &b.Triples,
+                       &b.TriplesVsRight,
+                       &b.TriplesVsLeft,
+                       &b.HomeRuns,
+                       &b.HomeRunsVsRight,
+                       &b.HomeRunsVsLeft,
+                       &b.StolenBases,
+                       &b.CaughtStealing,
+                       &b.Walks,
+                       &b.WalksVsRight,
+                       &b.WalksVsLeft,
+                       &b.HitByPitch,
+                       &b.Strikeouts,
+                       &b.StrikeoutsVsRight,
+                       &b.StrikeoutsVsLeft,
+                       &b.Errors,
+                       &b.HitStreak,
+                       &b.GIDP,
+                       &b.SacrificeHits,
+                       &b.SacrificeFlies})
         *f = v++;
     b.HitStreak = -2;
     return b;
@@ -85,11 +112,11 @@ PitcherStatRecord GoldenPitcher() {
     PitcherStatRecord p;
     SetPlayerKey(p, MakeStatKey("N", "25Rovers", "Marsh, Ray"), 'R');
     int32_t v = 200;
-    for (int32_t* f : {&p.LastGame, &p.Games, &p.GamesStarted, &p.CompleteGames, &p.Shutouts, &p.InningsWhole,
-                       &p.InningsOuts, &p.RunsAllowed, &p.EarnedRuns, &p.HitsAllowed, &p.DoublesAllowed,
-                       &p.TriplesAllowed, &p.HomeRunsAllowed, &p.Walks, &p.HitBatsmen, &p.Strikeouts, &p.Wins,
-                       &p.Losses, &p.Saves, &p.BlownSaves, &p.BattersFaced, &p.RestDaysOwed, &p.LastDay,
-                       &p.ConsecutiveGames})
+    for (int32_t* f : {&p.LastGame,       &p.Games,          &p.GamesStarted,    &p.CompleteGames,   &p.Shutouts,
+                       &p.InningsWhole,   &p.InningsOuts,    &p.RunsAllowed,     &p.EarnedRuns,      &p.HitsAllowed,
+                       &p.DoublesAllowed, &p.TriplesAllowed, &p.HomeRunsAllowed, &p.Walks,           &p.HitBatsmen,
+                       &p.Strikeouts,     &p.Wins,           &p.Losses,          &p.Saves,           &p.BlownSaves,
+                       &p.BattersFaced,   &p.RestDaysOwed,   &p.LastDay,         &p.ConsecutiveGames})
         *f = v++;
     return p;
 }
@@ -166,10 +193,14 @@ TEST(StatRecords, KeysAndHandLetters) {
     struct Case {
         std::string key;
         bool before;
-    } cases[] = {{MakeStatKey("A", "x", "y"), true},  {MakeStatKey("Y", "ZZZZ", "ZZZZ"), true},
-                 {MakeStatKey(" ", "x", "y"), true},  {MakeStatKey("Z", "A", "A"), false},
-                 {SentinelKey, false},                {MakeStatKey("[", "x", "y"), false},
-                 {MakeStatKey("\x80", "x", "y"), false}, {"", false}};
+    } cases[] = {{MakeStatKey("A", "x", "y"), true},
+                 {MakeStatKey("Y", "ZZZZ", "ZZZZ"), true},
+                 {MakeStatKey(" ", "x", "y"), true},
+                 {MakeStatKey("Z", "A", "A"), false},
+                 {SentinelKey, false},
+                 {MakeStatKey("[", "x", "y"), false},
+                 {MakeStatKey("\x80", "x", "y"), false},
+                 {"", false}};
     for (const auto& c : cases) EXPECT_EQ(KeySortsBeforeSentinel(c.key), c.before) << c.key;
     EXPECT_LT(CompareBytes("A", "\x80"), 0);  // unsigned bytes
     EXPECT_LT(CompareBytes("10", "100"), 0);
