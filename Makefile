@@ -7,7 +7,7 @@ JOBS    ?= $(shell nproc)
 RELEASE := build/release
 ASAN    := build/asan
 BENCHD  := build/bench
-PKGS    := cmake g++ make libncurses-dev libgtest-dev googletest libbenchmark-dev tmux
+PKGS    := cmake g++ make libncurses-dev libgtest-dev googletest libbenchmark-dev tmux clang-format
 
 .PHONY: run test bench deps build clean
 
