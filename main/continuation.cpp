@@ -200,8 +200,8 @@ void ShowBallgameBox() {
     const bool pausing = RunFlow.PauseAfterGame || RunFlow.ManualGame;
     const int32_t winner = LineScore.TeamRuns[2] > LineScore.TeamRuns[1] ? 2 : 1;
     const std::string name = TeamInfo.TeamName[winner];
-    DrawBox(L.CenterRow - 1, L.CenterCol - 24, L.CenterRow + (pausing ? 4 : 3), L.CenterCol + 25, Colors().NormalAttr,
-            "", "", 0, 0, 0);
+    DrawBox({L.CenterRow - 1, L.CenterCol - 24, L.CenterRow + (pausing ? 4 : 3), L.CenterCol + 25},
+            Colors().NormalAttr);
     if (L.GraphicsWindow) OpenTextHole(32, L.CenterRow - 1, L.CenterCol - 24, L.CenterRow + 4, L.CenterCol + 25);
     PrintAt(L.CenterRow, L.CenterCol - 9, "That's the ballgame!", Colors().DimAttr);
     PrintAt(L.CenterRow + 1, L.CenterCol - 9, "WINNER: '" + name, Colors().NormalAttr);
@@ -336,8 +336,7 @@ RunStep EndOfRunMenu() {
     const bool exitWhenDone = RunOptions.ExitWhenDone == "Y";
     const std::string done = "Your" + Str(ScheduleRun.GamesPlayed) + " game simulation is complete! ";
     if (L.GameScreenOn) {
-        DrawBox(L.OriginRow + 11, L.OriginCol + 16, L.OriginRow + 14, L.OriginCol + 65, Colors().PromptAttr, "", "", 0,
-                0, 0);
+        DrawBox({L.OriginRow + 11, L.OriginCol + 16, L.OriginRow + 14, L.OriginCol + 65}, Colors().PromptAttr);
         PrintAt(L.OriginRow + 12, L.OriginCol + 21, done, Colors().PromptAttr);
         PrintAt(L.OriginRow + 13, L.OriginCol + 21, "Select an Option from the list below.", Colors().PromptAttr);
     } else if (!exitWhenDone) {

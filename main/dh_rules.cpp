@@ -54,15 +54,17 @@ std::string AskRunQuestion(int32_t boxRow, int32_t fieldCol, const std::string& 
                            const std::string& proposed, std::string_view accepted) {
     const ScreenLayoutRecord& L = ScreenLayout;
     const ColorSetRecord& C = ColorSet;
-    DrawBox(L.OriginRow + boxRow, L.OriginCol + 12, L.OriginRow + boxRow + 3, L.OriginCol + 66, C.NormalAttr, "", "", 0,
-            0, 0);
+    DrawBox({L.OriginRow + boxRow, L.OriginCol + 12, L.OriginRow + boxRow + 3, L.OriginCol + 66}, C.NormalAttr);
     for (;;) {
         PrintAt(L.OriginRow + boxRow + 1, L.OriginCol + 14, question, C.DimAttr);
         PrintAt(L.OriginRow + boxRow + 2, L.OriginCol + 14, keys, C.DimAttr);
-        int32_t key = 0, mouseX = 0, mouseY = 0;
-        std::string answer = EditField(false, 0, 0, 0, key, C.InputFg, C.InputBg, L.OriginRow + boxRow + 1,
-                                       L.OriginCol + fieldCol, 1, "X?", 0, 0, proposed, mouseX, mouseY);
-        if (mouseX > 0 && mouseY > 0 && Chr(ScreenChar(mouseY, mouseX)) == GlyphClose) answer = proposed;
+        const EditFieldResult edit = EditField({.fg = C.InputFg,
+                                                .bg = C.InputBg,
+                                                .at = {L.OriginRow + boxRow + 1, L.OriginCol + fieldCol, 1},
+                                                .type = "X?",
+                                                .initial = proposed});
+        std::string answer = edit.text;
+        if (edit.Clicked() && Chr(ScreenChar(edit.mouseY, edit.mouseX)) == GlyphClose) answer = proposed;
         answer = UCase(Trim(answer));
         if (answer.size() == 1 && accepted.find(answer[0]) != std::string_view::npos) return answer;
     }

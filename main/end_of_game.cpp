@@ -105,7 +105,7 @@ void SaveFinishedGame() {
 void ShowStarHighlights() {
     const int32_t n = Highlights.GameHighlightCount;
     PushScreen();
-    DrawBox(11, 16, 13 + n, 66, ColorSet.NormalAttr, "", "", 0, 0, 0);
+    DrawBox({11, 16, 13 + n, 66}, ColorSet.NormalAttr);
     for (int32_t k = 1; k <= n; ++k) PrintAt(11 + k, 18, Left(Highlights.GameHighlights[k], 48), ColorSet.DimAttr);
     PrintAt(12 + n, 18, Left("The Box Score will be saved in " + ConfigSettings.StarBoxFile, 48), ColorSet.DimAttr);
     plat::SleepMs(1500);

@@ -120,8 +120,7 @@ void MarkHumanTeams() {
 // "The next game is 'Manually-Managed'.": "Q" saves and ends the program.
 void OfferQuitBeforeManualGame() {
     const ScreenLayoutRecord& L = Layout();
-    DrawBox(L.OriginRow + 19, L.OriginCol + 21, L.OriginRow + 24, L.OriginCol + 63, Colors().NormalAttr, "", "", 0, 0,
-            0);
+    DrawBox({L.OriginRow + 19, L.OriginCol + 21, L.OriginRow + 24, L.OriginCol + 63}, Colors().NormalAttr);
     PrintAt(L.OriginRow + 21, L.OriginCol + 23, ApostrophesToQuotes("The next game is 'Manually-Managed'."),
             Colors().DimAttr);
     PrintAt(L.OriginRow + 22, L.OriginCol + 23, ApostrophesToQuotes("Hit 'Q' if you would like to quit now."),
@@ -198,8 +197,8 @@ void ManualManageOptions(int32_t team) {
     const ScheduleRunRecord& r = ScheduleRun;
     RunFlow.ManualGame = true;
     RestoreBackground();
-    DrawBox(L.OriginRow + 4, L.OriginCol + 10, L.OriginRow + 21, L.OriginCol + 70, Colors().NormalAttr,
-            "Manual Manage Options", "", 0, 0, 0);
+    DrawBox({L.OriginRow + 4, L.OriginCol + 10, L.OriginRow + 21, L.OriginCol + 70}, Colors().NormalAttr,
+            {.title = "Manual Manage Options"});
     PrintAt(L.OriginRow + 6, L.OriginCol + 12, r.SchedDate, Colors().DimAttr);
     if (ScheduleOrSeriesRun())
         PrintAt(L.OriginRow + 6, L.OriginCol + 28,
@@ -221,8 +220,7 @@ void ManualManageOptions(int32_t team) {
 
 void OfferOpponentLineup(int32_t opponent) {
     const ScreenLayoutRecord& L = Layout();
-    DrawBox(L.OriginRow + 11, L.OriginCol + 21, L.OriginRow + 15, L.OriginCol + 65, Colors().NormalAttr, "", "", 0, 0,
-            0);
+    DrawBox({L.OriginRow + 11, L.OriginCol + 21, L.OriginRow + 15, L.OriginCol + 65}, Colors().NormalAttr);
     PrintAt(L.OriginRow + 13, L.OriginCol + 23, " Want to access your opponent's lineup? ", Colors().DimAttr);
     if (AnswerAt(L.OriginRow + 13, L.OriginCol + 63, "N") == "Y") OpenLineupAndPositioning(opponent);
     HideCursorAtTop();
@@ -314,8 +312,7 @@ void TwoPlayerBox() {
     const ScreenLayoutRecord& L = Layout();
     RunSetupRecord& s = RunSetup;
     const int32_t dim = Colors().DimAttr;
-    DrawBox(L.OriginRow + 14, L.OriginCol + 7, L.OriginRow + 22, L.OriginCol + 77, Colors().NormalAttr, "", "", 0, 0,
-            0);
+    DrawBox({L.OriginRow + 14, L.OriginCol + 7, L.OriginRow + 22, L.OriginCol + 77}, Colors().NormalAttr);
     s.VisitorPopupKey = "V";
     s.HomePopupKey = "H";
     ScreenLayout.StrategyVisible = true;
@@ -354,8 +351,7 @@ void AskManualGameRules() {
     const bool ask = !RunSetup.CommandLineGame;
     std::string d = DHDefault();
     if (ask) {
-        DrawBox(L.OriginRow + 13, L.OriginCol + 22, L.OriginRow + 15, L.OriginCol + 56, Colors().NormalAttr, "", "", 0,
-                0, 0);
+        DrawBox({L.OriginRow + 13, L.OriginCol + 22, L.OriginRow + 15, L.OriginCol + 56}, Colors().NormalAttr);
         PrintAt(L.OriginRow + 14, L.OriginCol + 23, " Use Designated Hitter? [y/N] ", Colors().DimAttr);
         o.DHOption = AnswerAt(L.OriginRow + 14, L.OriginCol + 53, d);
     } else if (o.DHOption.empty()) {
@@ -363,8 +359,7 @@ void AskManualGameRules() {
     }
     d = AutoRunnerDefault();
     if (ask) {
-        DrawBox(L.OriginRow + 15, L.OriginCol + 22, L.OriginRow + 17, L.OriginCol + 56, Colors().NormalAttr, "", "", 0,
-                0, 0);
+        DrawBox({L.OriginRow + 15, L.OriginCol + 22, L.OriginRow + 17, L.OriginCol + 56}, Colors().NormalAttr);
         PrintAt(L.OriginRow + 16, L.OriginCol + 23, " Use Automatic Runner? [Y/N] ", Colors().DimAttr);
         o.AutoRunnerOption = AnswerAt(L.OriginRow + 16, L.OriginCol + 52, d);
         plat::SleepMs(50);

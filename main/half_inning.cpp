@@ -127,9 +127,9 @@ void AskStayPosition(int32_t s) {
     while (p == 0) {
         PrintAt(L.OriginRow + 13, L.OriginCol + 4, "At which position? ", C.NormalAttr);
         PrintAt(L.OriginRow + 14, L.OriginCol + 4, "Enter a position: C 1B 2B SS 3B LF CF RF ", C.NormalAttr);
-        int32_t key = 0, mouseX = 0, mouseY = 0;
-        std::string entry = UCase(EditField(false, 0, 0, 0, key, C.InputFg, C.InputBg, L.OriginRow + 14,
-                                            L.OriginCol + 49, 2, "XR", 0, 0, "", mouseX, mouseY));
+        std::string entry = UCase(
+            EditField({.fg = C.InputFg, .bg = C.InputBg, .at = {L.OriginRow + 14, L.OriginCol + 49, 2}, .type = "XR"})
+                .text);
         entry = FixLen(entry, 2);
         if (entry == " C") entry = "C ";
         if (entry == " P") entry = "P ";
@@ -167,7 +167,7 @@ void ReplacePitcher() {
     std::string answer = "N";
     if (human) {
         SaveScreenRect(saved, top, left, bottom, right);
-        DrawBox(top, left, bottom, right, C.NormalAttr, "", "", 0, 0, 0);
+        DrawBox({top, left, bottom, right}, C.NormalAttr);
         PrintAt(L.OriginRow + 11, L.OriginCol + 4, "You have pinch hit/run for your pitcher.", C.NormalAttr);
         int32_t count = 0, lastSlot = 0;
         CountRelievers(id, count, lastSlot, false);
@@ -332,7 +332,7 @@ void ShowHalfInningSummary() {
     std::string saved;
     SaveScreenRect(saved, top, left, bottom, right);
     if (L.GraphicsWindow) OpenTextHole(kSummaryHole, top, left, bottom, right);
-    DrawBox(top, left, bottom, right, ColorSet.NormalAttr, "Inning Summary", "", 0, 0, 0);
+    DrawBox({top, left, bottom, right}, ColorSet.NormalAttr, {.title = "Inning Summary"});
     ShowInningSummary(L.OriginRow + 9, L.OriginCol + 34);
     AddPlayByPlayLine(g.it, InningSummaryLine(g.HalfRuns, g.HalfHits, g.HalfErrors, g.HalfLOB));
     ShowTicker();

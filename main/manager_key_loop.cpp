@@ -66,7 +66,7 @@ void OptionsBox(std::string_view caption) {
     const bool hole = L.GraphicsWindow && L.GameScreenOn;
     PushScreen();
     if (hole) OpenTextHole(kCardHole, top, left, bottom, right);
-    DrawBox(top, left, bottom, right, ColorSet.NormalAttr, "Options", caption, 0, 0, 0);
+    DrawBox({top, left, bottom, right}, ColorSet.NormalAttr, {.title = "Options", .caption = caption});
     OpenGameOptionsForm();
     PopScreen();
     if (hole) {
@@ -218,7 +218,7 @@ void ShowPlayerCard(KeyLoopState& st, int32_t slot, int32_t team) {
     const int32_t top = L.OriginRow + 8, left = L.OriginCol + 9, right = L.OriginCol + 72;
     const int32_t bottom = L.OriginRow + 14 + (stats ? 7 : 0);
     st.card.Save(top, left, bottom, right, kCardHole);
-    DrawBox(top, left, bottom, right, ColorSet.NormalAttr, FullName(Roster.PlayerName(slot, team)), "", 0, 0, 0);
+    DrawBox({top, left, bottom, right}, ColorSet.NormalAttr, {.title = FullName(Roster.PlayerName(slot, team))});
     const std::vector<std::string> lines = PlayerCardLines(slot, team);
     for (size_t i = 0; i < lines.size(); ++i)
         PrintAt(top + 1 + static_cast<int32_t>(i), left + 2, lines[i], ColorSet.NormalAttr);
@@ -231,8 +231,8 @@ void OpenPanel(SavedRegion& panel, int32_t team) {
     const int32_t left = L.OriginCol + (team == 1 ? 13 : 44), right = left + 23;
     const int32_t top = L.OriginRow + 10, bottom = top + 2 + (kind == 1 ? 10 : 11);
     panel.Save(top, left, bottom, right, team == 1 ? kVisitorMenuHole : kHomeMenuHole);
-    DrawBox(top, left, bottom, right, ColorSet.NormalAttr, kind == 1 ? "Offense" : "Defense",
-            team == 1 ? "  W\\X   A-D " : "  8|2   4-6 ", 0, 0, 0);
+    DrawBox({top, left, bottom, right}, ColorSet.NormalAttr,
+            {.title = kind == 1 ? "Offense" : "Defense", .caption = team == 1 ? "  W\\X   A-D " : "  8|2   4-6 "});
     DrawStrategyPanelItems(top, left, bottom, right, kind);
     int32_t& cursor = team == 1 ? StrategyFlags.VisitorPanelCursor : StrategyFlags.HomePanelCursor;
     PrintAt(L.OriginRow + 11 + cursor, left + 1, std::string(1, kPanelCursorMark), ColorSet.NormalAttr);

@@ -204,8 +204,9 @@ GameStep ViewLineup(int32_t team) {
     const int32_t top = L.OriginRow + 1, left = L.OriginCol + 2, bottom = L.OriginRow + 23, right = L.OriginCol + 77;
     const int32_t attr = ColorSet.NormalAttr;
     PushScreen();
-    DrawBox(top, left, bottom, right, attr, "'" + RTrim(TeamInfo.TeamName[team]) + " Lineup",
-            cfg.GlyphLeft + " " + cfg.GlyphRight, 0, 0, 0);
+    DrawBox(
+        {top, left, bottom, right}, attr,
+        {.title = "'" + RTrim(TeamInfo.TeamName[team]) + " Lineup", .caption = cfg.GlyphLeft + " " + cfg.GlyphRight});
     PrintAt(L.OriginRow + 16, right, Chr(193), attr);
     PrintAt(L.OriginRow + 17, right, cfg.GlyphUp, attr);
     PrintAt(L.OriginRow + 18, right, cfg.GlyphDown, attr);

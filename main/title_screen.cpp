@@ -92,7 +92,7 @@ std::string SplashScreen() {
     const int32_t r = top + 2, c = left + 2;
 
     if (s.GraphicsWindow) OpenTextHole(32, top, left, bottom, right);
-    DrawBox(top, left, bottom, right, ColorSet.NormalAttr, "", "", 0, 1, 0);
+    DrawBox({top, left, bottom, right}, ColorSet.NormalAttr, {.frame = BoxFrame::Double});
     const bool batched = s.ConsoleRows == 25;
     if (batched) BeginScreenBatch();
 

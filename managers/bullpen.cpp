@@ -275,16 +275,26 @@ int32_t BullpenWindow(int32_t team, bool warmUpOnly) {
         PopupBox(m, L.OriginCol + col, text, C.PromptAttr, 2, key);
     };
 
-    int32_t keep = 0;
+    bool keep = false;
     for (;;) {
-        DrawBox(L.OriginRow + 5, L.OriginCol + 5, bottom, L.OriginCol + 75, C.NormalAttr,
-                "'" + RTrim(TeamInfo.TeamName[team]) + " Bullpen", "Dbl-click (or Enter) selection or ESC", 1, 0, 2);
+        DrawBox({L.OriginRow + 5, L.OriginCol + 5, bottom, L.OriginCol + 75}, C.NormalAttr,
+                {.title = "'" + RTrim(TeamInfo.TeamName[team]) + " Bullpen",
+                 .caption = "Dbl-click (or Enter) selection or ESC",
+                 .shadow = true,
+                 .buttons = BoxButtons::CloseAndMenu});
         PrintAt(L.OriginRow + 6, L.OriginCol + 7, "  Name              L/R   W  L  S  G  St   Inn  Hits   BB  SO  ERA",
                 C.NormalAttr);
-        int32_t index = 0, mode = 0;
-        PickFrPL(lines, count, bottom - 7 - L.OriginRow, 1, BullpenLineWidth, L.OriginRow + 6, L.OriginCol + 5, bottom,
-                 L.OriginCol + 75, C.DimAttr, C.InputAttr, index, mode, "", keep);
-        keep = 1;
+        PickerChoice choice;
+        PickFrPL(lines, count,
+                 {.rowsPerColumn = bottom - 7 - L.OriginRow,
+                  .columns = 1,
+                  .itemWidth = BullpenLineWidth,
+                  .box = {L.OriginRow + 6, L.OriginCol + 5, bottom, L.OriginCol + 75},
+                  .normalAttr = C.DimAttr,
+                  .selectAttr = C.InputAttr},
+                 choice, keep);
+        const int32_t index = choice.index;
+        keep = true;
         if (index < 1 || index > count) return 0;
         const int32_t p = lines[index].Tag;
 

@@ -87,10 +87,13 @@ bool ChooseFromBench(DialogScreen& screen, bool runner, int32_t& substitute, int
     if (TeamInfo.TeamErrorColumn[team]) Put(header, 67, "ERR");
     const int32_t refusalCol = L.OriginCol + (runner ? 17 : 16);
 
-    int32_t keep = 0;
+    bool keep = false;
     for (;;) {
-        DrawBox(t, L.OriginCol + 2, b, L.OriginCol + 78, C.NormalAttr, "'" + RTrim(TeamInfo.TeamName[team]) + " Bench",
-                "Dbl-click (or Enter) selection or ESC", 1, 0, 2);
+        DrawBox({t, L.OriginCol + 2, b, L.OriginCol + 78}, C.NormalAttr,
+                {.title = "'" + RTrim(TeamInfo.TeamName[team]) + " Bench",
+                 .caption = "Dbl-click (or Enter) selection or ESC",
+                 .shadow = true,
+                 .buttons = BoxButtons::CloseAndMenu});
         if (b - t - 2 < n) {
             const int32_t r0 = IntDiv(t + b, 2) - 1;
             const auto& cfg = ConfigSettings;
@@ -100,10 +103,17 @@ bool ChooseFromBench(DialogScreen& screen, bool runner, int32_t& substitute, int
             PrintAt(r0 + 3, L.OriginCol + 78, Chr(194), C.NormalAttr);
         }
         PrintAt(t + 1, L.OriginCol + 3, header, C.NormalAttr);
-        int32_t index = 0, mode = 0;
-        PickFrPL(lines, n, b - t - 2, 1, 74, t + 1, L.OriginCol + 2, b, L.OriginCol + 78, C.DimAttr, C.InputAttr, index,
-                 mode, "", keep);
-        keep = 1;
+        PickerChoice choice;
+        PickFrPL(lines, n,
+                 {.rowsPerColumn = b - t - 2,
+                  .columns = 1,
+                  .itemWidth = 74,
+                  .box = {t + 1, L.OriginCol + 2, b, L.OriginCol + 78},
+                  .normalAttr = C.DimAttr,
+                  .selectAttr = C.InputAttr},
+                 choice, keep);
+        const int32_t index = choice.index;
+        keep = true;
         if (index < 1 || index > n) return false;
         substitute = lines[index].Tag;
         if (Roster.OutOfGame(substitute, team)) {
@@ -134,7 +144,7 @@ int32_t ChooseRunner(DialogScreen& screen) {
     if (on == 1) return bases[0] != 0 ? bases[0] : bases[1] != 0 ? bases[1] : bases[2];
 
     screen.OpenHole(kHitterHole, L.OriginRow + 2, L.OriginCol + 8, L.OriginRow + 9, L.OriginCol + 74);
-    DrawBox(L.OriginRow + 2, L.OriginCol + 8, L.OriginRow + 8, L.OriginCol + 72, C.NormalAttr, "", "", 0, 0, 0);
+    DrawBox({L.OriginRow + 2, L.OriginCol + 8, L.OriginRow + 8, L.OriginCol + 72}, C.NormalAttr);
     PrintAt(L.OriginRow + 3, L.OriginCol + 27, "The Baserunners are:", C.NormalAttr);
     const char* labels[3] = {"1) First Base  - ", "2) Second Base - ", "3) Third Base  - "};
     // First base has its own row even when empty; the others follow on.
@@ -151,9 +161,14 @@ int32_t ChooseRunner(DialogScreen& screen) {
     for (;;) {
         PrintAt(L.OriginRow + 7, L.OriginCol + 10,
                 "Indicate by base number who you are running for [1 2 3]: ", C.NormalAttr);
-        int32_t key = 0, mouseX = 0, mouseY = 0;
-        const std::string text = EditField(false, KeyEsc, 0, 0, key, C.InputFg, C.InputBg, fieldRow, fieldCol, 1, "NE",
-                                           0, 3, "", mouseX, mouseY);
+        const EditFieldResult edit = EditField({.keys = {.cancel = KeyEsc},
+                                                .fg = C.InputFg,
+                                                .bg = C.InputBg,
+                                                .at = {fieldRow, fieldCol, 1},
+                                                .type = "NE",
+                                                .max = 3});
+        const std::string& text = edit.text;
+        const int32_t mouseX = edit.mouseX, mouseY = edit.mouseY;
         int32_t answer = 0;
         if (mouseX > 0 && mouseY > 0) {
             const int32_t c = ScreenChar(mouseY, mouseX);

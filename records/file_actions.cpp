@@ -83,11 +83,15 @@ void DoFileCommand(const ListLines& list, int32_t index, int32_t key) {
     } else {
         std::string program, file;
         if (letter == "N") {
-            DrawBox(r0 + 10, c0 + 10, r0 + 14, c0 + 71, cs.NormalAttr, "", "", 0, 0, 0);
+            DrawBox({r0 + 10, c0 + 10, r0 + 14, c0 + 71}, cs.NormalAttr);
             PrintAt(r0 + 12, c0 + 12, "Enter filename of NEW File: ", cs.NormalAttr);
-            int32_t exitKey = 0, mouseX = 0, mouseY = 0;
-            const std::string answer = EditField(false, 0, 0, 0, exitKey, cs.InputFg, cs.InputBg, r0 + 12, c0 + 40, 20,
-                                                 "XR", 0, 0, ConfigSettings.DataPath + " ", mouseX, mouseY);
+            const std::string initial = ConfigSettings.DataPath + " ";
+            const std::string answer = EditField({.fg = cs.InputFg,
+                                                  .bg = cs.InputBg,
+                                                  .at = {r0 + 12, c0 + 40, 20},
+                                                  .type = "XR",
+                                                  .initial = initial})
+                                           .text;
             file = NewFileName(answer, ScreenLayout.ModeLetter == "E" ? ".SER" : ".DAT");
             program = ConfigSettings.EditorPath;
         } else {
@@ -122,7 +126,7 @@ void DeleteStatFiles(const ListLines& list, int32_t index, int32_t key) {
     const ColorSetRecord& cs = ColorSet;
     const int32_t n = static_cast<int32_t>(files.size());
     PushScreen();
-    DrawBox(r0 + 6, c0 + 10, r0 + 8 + n, c0 + 71, cs.NormalAttr, "", "", 1, 0, 0);
+    DrawBox({r0 + 6, c0 + 10, r0 + 8 + n, c0 + 71}, cs.NormalAttr, {.shadow = true});
     PrintAt(r0 + 7, c0 + 26, " Are you sure? ", cs.NormalAttr);
     for (int32_t i = 0; i < n; ++i)
         PrintAt(r0 + 8 + i, c0 + 12, FullName(files[static_cast<size_t>(i)], 58), cs.NormalAttr);

@@ -85,16 +85,22 @@ void ShowScoreCard() {
     const bool hole = s.GraphicsWindow;
     if (hole) OpenTextHole(kScoreCardHole, top, left, bottom, right);
 
-    DrawBox(top, left, bottom, right, ColorSet.NormalAttr, "Score Card", "ESC PgUp PgDown [P]rint [F]ile", 0, 0, 0);
+    DrawBox({top, left, bottom, right}, ColorSet.NormalAttr,
+            {.title = "Score Card", .caption = "ESC PgUp PgDown [P]rint [F]ile"});
     const ConfigSettingsRecord& g = ConfigSettings;
     const std::string marks[4] = {Chr(193), g.GlyphUp, g.GlyphDown, Chr(194)};
     for (int32_t k = 0; k < 4; ++k) PrintAt(s.CenterRow + k, right, marks[k], ColorSet.NormalAttr);
 
     const std::string dump = IsSet(RunOptions.ScoreCardFile) ? RunOptions.ScoreCardFile : std::string(ScoreCardLogFile);
-    int32_t index = 0, mode = PickerNoBar, mouseUsed = 0;
-    std::string clicked;
-    ListPicker(lines, count, s.ConsoleRows - 9, 2, 37, top, left, bottom, right, ColorSet.DimAttr, ColorSet.InputAttr,
-               index, mode, dump, mouseUsed, clicked);
+    PickerChoice choice{.mode = PickerNoBar};
+    ListPicker(lines, count,
+               {.rowsPerColumn = s.ConsoleRows - 9,
+                .columns = 2,
+                .itemWidth = 37,
+                .box = {top, left, bottom, right},
+                .normalAttr = ColorSet.DimAttr,
+                .selectAttr = ColorSet.InputAttr},
+               choice, dump);
 
     if (hole) CloseTextHole(kScoreCardHole);
 }

@@ -188,11 +188,17 @@ bool ShowHighlights(int32_t lowest, bool interactive) {
             LeftJustify(Plain(Highlights[k].GameNumber), 6) + FixLen(Highlights[k].Text, HighlightEntry::kTextWidth);
 
     PrintAt(top - 1, 2, Spaces(s.ConsoleCols - 2), ColorSet.NormalAttr);
-    DrawBox(top, left, bottom, right, ColorSet.NormalAttr, "Hi-Lites", interactive ? "ESC PgUp/PgDown" : "", 0, 0, 0);
-    int32_t index = 0, mode = interactive ? PickerNoBar : PickerDrawOnly, mouseUsed = 0;
-    std::string clicked;
-    ListPicker(lines, n, rows, 2, Int((right - left) / 2.0) - 2, top, left, bottom, right, ColorSet.DimAttr,
-               ColorSet.InputAttr, index, mode, "", mouseUsed, clicked);
+    DrawBox({top, left, bottom, right}, ColorSet.NormalAttr,
+            {.title = "Hi-Lites", .caption = interactive ? "ESC PgUp/PgDown" : ""});
+    PickerChoice choice{.mode = interactive ? PickerNoBar : PickerDrawOnly};
+    ListPicker(lines, n,
+               {.rowsPerColumn = rows,
+                .columns = 2,
+                .itemWidth = Int((right - left) / 2.0) - 2,
+                .box = {top, left, bottom, right},
+                .normalAttr = ColorSet.DimAttr,
+                .selectAttr = ColorSet.InputAttr},
+               choice);
     return true;
 }
 

@@ -174,15 +174,22 @@ bool PlayerStatKey(int32_t team, int32_t playerNo, std::string& key) {
 }
 
 void FindBatterStat(std::string_view key, int32_t& found, int32_t& insertAt) {
-    FindBatterStatRecord(BattingStatTable, 1, StatKeyLength, 1, BattingStatTable.RecordCount(), key, found, insertAt);
+    const RecordSearch r =
+        FindBatterStatRecord(BattingStatTable, {1, StatKeyLength}, {1, BattingStatTable.RecordCount()}, key);
+    found = r.found;
+    insertAt = r.insertAt;
 }
 void FindPitcherStat(std::string_view key, int32_t& found, int32_t& insertAt) {
-    FindPitcherStatRecord(PitchingStatTable, 1, StatKeyLength, 1, PitchingStatTable.RecordCount(), key, found,
-                          insertAt);
+    const RecordSearch r =
+        FindPitcherStatRecord(PitchingStatTable, {1, StatKeyLength}, {1, PitchingStatTable.RecordCount()}, key);
+    found = r.found;
+    insertAt = r.insertAt;
 }
 void FindFielderStat(std::string_view key, int32_t& found, int32_t& insertAt) {
-    FindFielderStatRecord(FieldingStatTable, 1, StatKeyLength, 1, FieldingStatTable.RecordCount(), key, found,
-                          insertAt);
+    const RecordSearch r =
+        FindFielderStatRecord(FieldingStatTable, {1, StatKeyLength}, {1, FieldingStatTable.RecordCount()}, key);
+    found = r.found;
+    insertAt = r.insertAt;
 }
 
 namespace {

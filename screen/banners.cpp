@@ -71,7 +71,7 @@ void HomeRunBanner() {
     if (sl.GameScreenOn) plat::SleepMs(2000);
     plat::Con().SetTextAttr(static_cast<uint8_t>(ColorAttr(12, 0)));
     if (sl.GraphicsWindow) OpenTextHole(kBannerHole, r + 6, c + 16, r + 22, c + 66);
-    DrawBox(r + 6, c + 16, r + 22, c + 66, ColorSet.ReverseAttr, "", "", 0, 0, 0);
+    DrawBox({r + 6, c + 16, r + 22, c + 66}, ColorSet.ReverseAttr);
 
     const int32_t lit = ColorAttr(12, 0), dark = ColorAttr(0, 0);
     int32_t current = lit;

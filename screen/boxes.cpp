@@ -38,15 +38,16 @@ void PrintFramed(int32_t row, int32_t left, int32_t right, std::string_view text
 
 }  // namespace
 
-void DrawBox(int32_t top, int32_t left, int32_t bottom, int32_t right, int32_t attr, std::string_view title,
-             std::string_view caption, int32_t shadow, int32_t style, int32_t titleBar) {
-    const FrameChars& f = style == 0 ? kSingleFrame : kDoubleFrame;
+void DrawBox(const CellRect& box, int32_t attr, const BoxStyle& style) {
+    const auto [top, left, bottom, right] = box;
+    const std::string_view title = style.title, caption = style.caption;
+    const FrameChars& f = style.frame == BoxFrame::Single ? kSingleFrame : kDoubleFrame;
     if (Console25x80()) BeginScreenBatch();
 
     std::string buttons;
-    if (titleBar == 1)
+    if (style.buttons == BoxButtons::Close)
         buttons = f.leftTee + GlyphClose + f.rightTee;
-    else if (titleBar == 2)
+    else if (style.buttons == BoxButtons::CloseAndMenu)
         buttons = f.leftTee + GlyphClose + '\xb3' + '\xf9' + f.rightTee;
     const int32_t inner = right - left - 1;
     std::string line(1, f.topLeft);
@@ -62,7 +63,7 @@ void DrawBox(int32_t top, int32_t left, int32_t bottom, int32_t right, int32_t a
     PrintAt(bottom, left, f.bottomLeft + Repeat(inner, f.horizontal) + f.bottomRight, attr);
     if (!caption.empty()) PrintFramed(bottom, left, right, caption, attr, f);
 
-    if (shadow != 0) {
+    if (style.shadow) {
         for (int32_t r = top + 1; r <= bottom; ++r) {
             for (int32_t c = right + 1; c <= right + 2; ++c) {
                 // A cell past the right edge would land on the next row.
@@ -96,7 +97,7 @@ void MessageBox(std::string_view text) {
     SaveScreenRect(saved, top, left, bottom, right);
     if (ScreenLayout.GraphicsWindow) OpenTextHole(kMessageHole, top, left, bottom, right);
 
-    DrawBox(top, left, bottom, right, ColorSet.NormalAttr, "", "", 0, 0, 0);
+    DrawBox({top, left, bottom, right}, ColorSet.NormalAttr);
     for (int32_t i = 1; i <= n; ++i)
         PrintAt(ScreenLayout.OriginRow + 10 + i, ScreenLayout.OriginCol + 10, lines[static_cast<size_t>(i - 1)],
                 ColorSet.NormalAttr);

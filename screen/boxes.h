@@ -5,10 +5,24 @@
 #include <string>
 #include <string_view>
 
+#include "screen/cell_rect.h"
+
 namespace bb {
 
-void DrawBox(int32_t top, int32_t left, int32_t bottom, int32_t right, int32_t attr, std::string_view title,
-             std::string_view caption, int32_t shadow, int32_t style, int32_t titleBar);
+enum class BoxFrame : int32_t { Single, Double };
+// The buttons at the left of the top line: none, a close button, or close and menu.
+enum class BoxButtons : int32_t { None, Close, CloseAndMenu };
+
+struct BoxStyle {
+    std::string_view title;    // centred on the top line
+    std::string_view caption;  // centred on the bottom line
+    bool shadow = false;       // two columns right and one row below, dimmed
+    BoxFrame frame = BoxFrame::Single;
+    BoxButtons buttons = BoxButtons::None;
+};
+
+// A framed box over box, its inside cleared to attr.
+void DrawBox(const CellRect& box, int32_t attr, const BoxStyle& style = {});
 void MessageBox(std::string_view text);
 void PopupBox(int32_t row, int32_t col, std::string_view text, int32_t attr, int32_t seconds, int32_t& key);
 std::string YesNoPrompt(int32_t fg, int32_t bg, int32_t fgAfter, int32_t bgAfter, std::string_view defaultAnswer);

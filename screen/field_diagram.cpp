@@ -66,10 +66,7 @@ int32_t FielderAt(int32_t position) {
     return 9;
 }
 
-void Spot(int32_t position, int32_t& row, int32_t& col) {
-    const auto& sl = ScreenLayout;
-    DefCoordinates(position, row, col, sl.ViewX, sl.ViewY, sl.ViewDistance, sl.ViewTilt, sl.ViewTurn);
-}
+void Spot(int32_t position, int32_t& row, int32_t& col) { DefCoordinates(position, row, col, LayoutCamera()); }
 
 // The error trap of the two procedures that have one: the message, a key, and on.
 void ReportTrap(std::string_view label, int32_t number) {
@@ -190,8 +187,13 @@ float NormalizeAngle(float& angle) {
     return angle;
 }
 
-void DefCoordinates(int32_t position, int32_t& row, int32_t& col, int32_t viewX, int32_t viewY, int32_t viewDistance,
-                    int32_t viewTilt, int32_t viewTurn) {
+CameraView LayoutCamera() {
+    const auto& sl = ScreenLayout;
+    return {sl.ViewX, sl.ViewY, sl.ViewDistance, sl.ViewTilt, sl.ViewTurn};
+}
+
+void DefCoordinates(int32_t position, int32_t& row, int32_t& col, const CameraView& view) {
+    const int32_t viewX = view.x, viewY = view.y, viewDistance = view.distance;
     const auto& sl = ScreenLayout;
     const int32_t row0 = row, col0 = col;
     try {
@@ -211,8 +213,8 @@ void DefCoordinates(int32_t position, int32_t& row, int32_t& col, int32_t viewX,
         const float k = 0.8f;
         const float h = static_cast<float>(sl.ConsoleRows);
         const float w = 0.85f * static_cast<float>(sl.ConsoleCols);
-        float tilt = 0.01745f * static_cast<float>(viewTilt);
-        float turn = 0.01745f * static_cast<float>(viewTurn);
+        float tilt = 0.01745f * static_cast<float>(view.tilt);
+        float turn = 0.01745f * static_cast<float>(view.turn);
         NormalizeAngle(tilt);
         NormalizeAngle(turn);
         const float vx = static_cast<float>(viewX), vy = static_cast<float>(viewY);
@@ -310,8 +312,8 @@ void DrawLineupPanel() {
         for (int32_t t = 1; t <= 2; ++t) {
             const CellRect& p = panel[t];
             if (sl.GraphicsWindow) OpenTextHole(kPanelHole + t - 1, p.top, p.left, p.bottom, p.right);
-            DrawBox(p.top, p.left, p.bottom, p.right, cs.ReverseAttr, info.TeamWL[t], t == 1 ? "VISI" : "HOME", 0, 0,
-                    0);
+            DrawBox({p.top, p.left, p.bottom, p.right}, cs.ReverseAttr,
+                    {.title = info.TeamWL[t], .caption = t == 1 ? "VISI" : "HOME"});
         }
     }
 

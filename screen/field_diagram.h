@@ -13,8 +13,15 @@ namespace bb {
 // Screen row and column of a fielding position (1 P .. 9 RF, 10 DH) for the
 // camera values given. A position outside the table leaves row and col as
 // they were; a spot the projection cannot place comes back as row 0, col 0.
-void DefCoordinates(int32_t position, int32_t& row, int32_t& col, int32_t viewX, int32_t viewY, int32_t viewDistance,
-                    int32_t viewTilt, int32_t viewTurn);
+// The camera of the field photograph: where it stands (feet from home plate
+// along and across the line to second base, and its height) and how it is
+// tilted and turned (degrees).
+struct CameraView {
+    int32_t x = 0, y = 0, distance = 0, tilt = 0, turn = 0;
+};
+CameraView LayoutCamera();  // the camera the screen layout holds
+
+void DefCoordinates(int32_t position, int32_t& row, int32_t& col, const CameraView& view);
 
 // An angle beyond one turn either way is brought back into [0, 2 pi); the
 // result is also written back.

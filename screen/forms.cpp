@@ -62,11 +62,17 @@ void ReadScreenField(int32_t row, int32_t col, int32_t width, std::string& text,
     }
 }
 
-std::string EditField(bool formMode, int32_t cancelKey, int32_t exitKeyB, int32_t exitKeyC, int32_t& key, int32_t fg,
-                      int32_t bg, int32_t row, int32_t col, int32_t width, std::string_view type, int32_t min,
-                      int32_t max, std::string_view initial, int32_t& mouseX, int32_t& mouseY) {
+EditFieldResult EditField(const EditFieldOptions& field) {
+    const bool formMode = field.formMode;
+    const int32_t cancelKey = field.keys.cancel, exitKeyB = field.keys.exitB, exitKeyC = field.keys.exitC;
+    const int32_t row = field.at.row, col = field.at.col, width = field.at.width;
+    const int32_t min = field.min, max = field.max;
+    const std::string_view type = field.type, initial = field.initial;
+    EditFieldResult out;
+    int32_t &key = out.key, &mouseX = out.mouseX, &mouseY = out.mouseY;
+
     auto& con = plat::Con();
-    const int32_t attr = ColorAttr(fg, bg);
+    const int32_t attr = ColorAttr(field.fg, field.bg);
     const bool numeric = TypeChar(type, 0) == 'N';
     const char second = TypeChar(type, 1);
     const bool hasCells = width > 0;
@@ -81,7 +87,7 @@ std::string EditField(bool formMode, int32_t cancelKey, int32_t exitKeyB, int32_
     int32_t cur = col;
     PlaceCursor(row, cur);
 
-    std::string result;
+    std::string& result = out.text;
     for (;;) {
         mouseX = mouseY = 0;
         const plat::InputEvent ev = NextInput();
@@ -178,7 +184,7 @@ std::string EditField(bool formMode, int32_t cancelKey, int32_t exitKeyB, int32_
         }
     }
     con.SetCursorVisible(false);
-    return result;
+    return out;
 }
 
 FormFields LoadFormLayout(std::span<const FormLayoutEntry> table, int32_t rowOffset, int32_t colOffset) {
@@ -198,8 +204,8 @@ FormFields LoadFormLayout(std::span<const FormLayoutEntry> table, int32_t rowOff
     return fields;
 }
 
-void DataEntryForm(int32_t& key, int32_t cancelKey, int32_t exitKeyB, int32_t exitKeyC, int32_t nFields,
-                   int32_t firstField, FormFields& fields) {
+void DataEntryForm(int32_t& key, const FieldKeys& keys, int32_t nFields, int32_t firstField, FormFields& fields) {
+    const int32_t cancelKey = keys.cancel, exitKeyB = keys.exitB, exitKeyC = keys.exitC;
     const auto& L = ScreenLayout;
     const auto& C = ColorSet;
     auto& con = plat::Con();
@@ -237,9 +243,18 @@ void DataEntryForm(int32_t& key, int32_t cancelKey, int32_t exitKeyB, int32_t ex
             }
         }
         FormField& f = fields[cf];
-        int32_t k = 0, mx = 0, my = 0;
-        f.Value = EditField(true, cancelKey, exitKeyB, exitKeyC, k, C.InputFg, C.InputBg, f.Row, f.Col,
-                            std::abs(f.Width), f.Mask, 0, 999999, f.Value, mx, my);
+        const EditFieldResult edit = EditField({.formMode = true,
+                                                .keys = keys,
+                                                .fg = C.InputFg,
+                                                .bg = C.InputBg,
+                                                .at = {f.Row, f.Col, std::abs(f.Width)},
+                                                .type = f.Mask,
+                                                .min = 0,
+                                                .max = 999999,
+                                                .initial = f.Value});
+        f.Value = edit.text;
+        int32_t k = edit.key;
+        const int32_t mx = edit.mouseX, my = edit.mouseY;
 
         bool stay = false;
         if (mx > 0 && my > 0) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen/cell_rect.h"
 #include "screen/numbered_list.h"
 
 namespace bb {
@@ -15,13 +16,34 @@ namespace bb {
 // Character 2: "R" required, "E" Esc cancels outside forms, "?" Esc accepts
 // outside forms.
 
-// Edits one field at (row, col). Returns the text read back from the screen
-// (the full width, trailing blanks included), or the single character 27
-// when the field was cancelled. key receives the code of the key that ended
-// the field; mouseX (column) and mouseY (row) the click position, or 0.
-std::string EditField(bool formMode, int32_t cancelKey, int32_t exitKeyB, int32_t exitKeyC, int32_t& key, int32_t fg,
-                      int32_t bg, int32_t row, int32_t col, int32_t width, std::string_view type, int32_t min,
-                      int32_t max, std::string_view initial, int32_t& mouseX, int32_t& mouseY);
+// The keys that end a field of a form besides Tab, Shift-Tab, Up, Down and a
+// click: cancel cancels the field, exitB and exitC accept it.
+struct FieldKeys {
+    int32_t cancel = 0, exitB = 0, exitC = 0;
+};
+
+struct EditFieldOptions {
+    bool formMode = false;  // inside a data-entry form: the form's keys end the field
+    FieldKeys keys;
+    int32_t fg = 0, bg = 0;
+    FieldSpot at;           // width 0: no cells are drawn, only the keys are read
+    std::string_view type;  // see the field types above
+    int32_t min = 0, max = 0;
+    std::string_view initial;
+};
+
+struct EditFieldResult {
+    // The text read back from the screen (the full width, trailing blanks
+    // included), or the single character 27 when the field was cancelled.
+    std::string text;
+    int32_t key = 0;                 // the key that ended the field
+    int32_t mouseX = 0, mouseY = 0;  // column and row of the click that ended it, or 0
+    bool Cancelled() const { return text.size() == 1 && text[0] == 27; }
+    bool Clicked() const { return mouseX > 0 && mouseY > 0; }
+};
+
+// Edits one field.
+EditFieldResult EditField(const EditFieldOptions& field);
 
 // The width characters shown at (row, col) and whether they pass the type's test ("Y" or "N").
 void ReadScreenField(int32_t row, int32_t col, int32_t width, std::string& text, std::string_view type,
@@ -56,7 +78,6 @@ FormFields LoadFormLayout(std::span<const FormLayoutEntry> table, int32_t rowOff
 // Edits fields 1..nFields from firstField until one of the exit keys; key
 // receives the exit key and each field's Value what was accepted there (a
 // cancelled field holds the single character 27).
-void DataEntryForm(int32_t& key, int32_t cancelKey, int32_t exitKeyB, int32_t exitKeyC, int32_t nFields,
-                   int32_t firstField, FormFields& fields);
+void DataEntryForm(int32_t& key, const FieldKeys& keys, int32_t nFields, int32_t firstField, FormFields& fields);
 
 }  // namespace bb

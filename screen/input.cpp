@@ -127,14 +127,8 @@ void ReadScrollKey(int32_t& key, int32_t& rowOffset, int32_t& colOffset) {
     plat::Con().SetCursor(1, 1);
 }
 
-int32_t PointInRect(int32_t top, int32_t left, int32_t bottom, int32_t right, int32_t row, int32_t col,
-                    int32_t inclusive) {
-    bool inside;
-    if (inclusive != 0)
-        inside = top <= row && row <= bottom && left <= col && col <= right;
-    else
-        inside = top < row && row < bottom && left < col && col < right;
-    return inside ? TrueValue : FalseValue;
+bool PointInRect(const CellRect& rect, int32_t row, int32_t col, bool inclusive) {
+    return inclusive ? rect.Contains(row, col) : rect.Encloses(row, col);
 }
 
 }  // namespace bb

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "screen/cell_rect.h"
 
 namespace bb {
 
@@ -29,7 +30,7 @@ int32_t GetKeyCode();
 void FlushKeys();
 void WaitKey();
 void ReadScrollKey(int32_t& key, int32_t& rowOffset, int32_t& colOffset);
-int32_t PointInRect(int32_t top, int32_t left, int32_t bottom, int32_t right, int32_t row, int32_t col,
-                    int32_t inclusive);
+// (row, col) on or inside rect's frame when inclusive, strictly inside it otherwise.
+bool PointInRect(const CellRect& rect, int32_t row, int32_t col, bool inclusive);
 
 }  // namespace bb

@@ -29,20 +29,19 @@ const char kSeparator = '\xc4';
 // live between calls.
 class Picker {
 public:
-    Picker(std::function<std::string(int32_t)> item, int32_t count, int32_t rowsPerColumn, int32_t columns,
-           int32_t itemWidth, int32_t top, int32_t left, int32_t bottom, int32_t right, int32_t normalAttr,
-           int32_t selectAttr, bool prefixes, Table<int32_t, 0, 99>& map, PickerPosition& pos)
+    Picker(std::function<std::string(int32_t)> item, int32_t count, const PickerLayout& layout, bool prefixes,
+           Table<int32_t, 0, 99>& map, PickerPosition& pos)
         : item_(std::move(item)),
           count_(count),
-          rows_(std::max(rowsPerColumn, 1)),
-          columns_(std::max(columns, 1)),
-          width_(std::max(itemWidth, 1)),
-          top_(top),
-          left_(left),
-          bottom_(bottom),
-          right_(right),
-          normalAttr_(normalAttr),
-          selectAttr_(selectAttr),
+          rows_(std::max(layout.rowsPerColumn, 1)),
+          columns_(std::max(layout.columns, 1)),
+          width_(std::max(layout.itemWidth, 1)),
+          top_(layout.box.top),
+          left_(layout.box.left),
+          bottom_(layout.box.bottom),
+          right_(layout.box.right),
+          normalAttr_(layout.normalAttr),
+          selectAttr_(layout.selectAttr),
           prefixes_(prefixes),
           map_(map),
           pos_(pos) {}
@@ -171,12 +170,8 @@ public:
         Step(s, 1);
     }
 
-    bool Inside(int32_t row, int32_t col) const {
-        return PointInRect(top_, left_, bottom_, right_, row, col, 0) != FalseValue;
-    }
-    bool OnFrame(int32_t row, int32_t col) const {
-        return PointInRect(top_, left_, bottom_, right_, row, col, 1) != FalseValue;
-    }
+    bool Inside(int32_t row, int32_t col) const { return PointInRect({top_, left_, bottom_, right_}, row, col, false); }
+    bool OnFrame(int32_t row, int32_t col) const { return PointInRect({top_, left_, bottom_, right_}, row, col, true); }
 
 private:
     int32_t Column(int32_t s) const { return IntDiv(s - 1, rows_) + 1; }
@@ -261,14 +256,12 @@ void EndPicker(PickerPosition& pos) {
 
 }  // namespace
 
-void ListPicker(const ListLines& items, int32_t count, int32_t rowsPerColumn, int32_t columns, int32_t itemWidth,
-                int32_t top, int32_t left, int32_t bottom, int32_t right, int32_t normalAttr, int32_t selectAttr,
-                int32_t& index, int32_t& mode, const std::string& dumpFile, int32_t& mouseUsed,
-                std::string& clickedChar) {
+void ListPicker(const ListLines& items, int32_t count, const PickerLayout& layout, PickerChoice& choice,
+                const std::string& dumpFile) {
+    int32_t &index = choice.index, &mode = choice.mode;
     count = std::clamp(count, 0, items.Size());
     auto& pos = ListPickerState.Position;
-    Picker p([&items](int32_t i) { return items[i]; }, count, rowsPerColumn, columns, itemWidth, top, left, bottom,
-             right, normalAttr, selectAttr, true, ListPickerState.PickerItemMap, pos);
+    Picker p([&items](int32_t i) { return items[i]; }, count, layout, true, ListPickerState.PickerItemMap, pos);
     StartPicker(p, pos, mode, 1);
     if (mode == PickerDrawOnly) {
         index = 0;
@@ -279,11 +272,11 @@ void ListPicker(const ListLines& items, int32_t count, int32_t rowsPerColumn, in
         const plat::InputEvent ev = NextPick();
         int32_t k;
         if (ev.IsMouse()) {
-            mouseUsed = TrueValue;
-            k = ClickKey(p, ev, clickedChar);
+            choice.mouseUsed = true;
+            k = ClickKey(p, ev, choice.clickedChar);
             if (k == 0) continue;
         } else {
-            mouseUsed = FalseValue;
+            choice.mouseUsed = false;
             k = KeyCodeOf(ev);
         }
 
@@ -327,16 +320,16 @@ void ListPicker(const ListLines& items, int32_t count, int32_t rowsPerColumn, in
     EndPicker(pos);
 }
 
-void PickFrPL(const PlayerPickItems& items, int32_t count, int32_t rowsPerColumn, int32_t columns, int32_t itemWidth,
-              int32_t top, int32_t left, int32_t bottom, int32_t right, int32_t normalAttr, int32_t selectAttr,
-              int32_t& index, int32_t& mode, const std::string& /*dumpFile*/, int32_t keepPosition) {
+void PickFrPL(const PlayerPickItems& items, int32_t count, const PickerLayout& layout, PickerChoice& choice,
+              bool keepPosition) {
+    int32_t &index = choice.index, &mode = choice.mode;
     auto& pos = PlayerPickState.Position;
     try {
         count = std::clamp(count, 0, items.Size());
-        Picker p([&items](int32_t i) { return items[i].Text; }, count, rowsPerColumn, columns, itemWidth, top, left,
-                 bottom, right, normalAttr, selectAttr, false, PlayerPickState.PlayerPickMap, pos);
+        Picker p([&items](int32_t i) { return items[i].Text; }, count, layout, false, PlayerPickState.PlayerPickMap,
+                 pos);
         int32_t startSlot = 1;
-        if (keepPosition != 0) {
+        if (keepPosition) {
             const int32_t filled = std::min(count, p.PageSize());
             startSlot = std::clamp(pos.Slot, 1, std::max(filled, 1));
         }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "screen/cell_rect.h"
 #include "screen/numbered_list.h"
 #include "shared/table.h"
 
@@ -45,21 +46,31 @@ struct PlayerPickItem {
 };
 using PlayerPickItems = NumberedList<PlayerPickItem>;
 
+// A page of a picker: columns of rowsPerColumn items, itemWidth characters
+// each, inside box (the frame the caller has drawn).
+struct PickerLayout {
+    int32_t rowsPerColumn = 1, columns = 1, itemWidth = 1;
+    CellRect box;
+    int32_t normalAttr = 0, selectAttr = 0;
+};
+
+// What a picker is asked, and what it answers.
+struct PickerChoice {
+    int32_t index = 0;        // out: the chosen item, 0 for none
+    int32_t mode = 0;         // in: see the modes above; out: the key that ended the choice
+    bool mouseUsed = false;   // out: the last event was a click
+    std::string clickedChar;  // out: the character clicked
+};
+
 // items 1..count; a "~" item is a heading, a "%" item is shown in HiddenAttr
 // and never selected, an item of character 196 over its width is a separator.
-// index: the chosen item, 0 for none. mode in: see above; out: the key that
-// ended the choice. dumpFile: where "F" appends the list ("" for none).
-// mouseUsed: TrueValue when the last event was a click; clickedChar the
-// character clicked.
-void ListPicker(const ListLines& items, int32_t count, int32_t rowsPerColumn, int32_t columns, int32_t itemWidth,
-                int32_t top, int32_t left, int32_t bottom, int32_t right, int32_t normalAttr, int32_t selectAttr,
-                int32_t& index, int32_t& mode, const std::string& dumpFile, int32_t& mouseUsed,
-                std::string& clickedChar);
+// dumpFile: where "F" appends the list ("" for none).
+void ListPicker(const ListLines& items, int32_t count, const PickerLayout& layout, PickerChoice& choice,
+                const std::string& dumpFile = {});
 
-// The lighter picker of player lists. keepPosition non-zero starts at the
-// bar slot of the previous call.
-void PickFrPL(const PlayerPickItems& items, int32_t count, int32_t rowsPerColumn, int32_t columns, int32_t itemWidth,
-              int32_t top, int32_t left, int32_t bottom, int32_t right, int32_t normalAttr, int32_t selectAttr,
-              int32_t& index, int32_t& mode, const std::string& dumpFile, int32_t keepPosition);
+// The lighter picker of player lists. keepPosition starts at the bar slot of
+// the previous call.
+void PickFrPL(const PlayerPickItems& items, int32_t count, const PickerLayout& layout, PickerChoice& choice,
+              bool keepPosition = false);
 
 }  // namespace bb

@@ -55,15 +55,15 @@ std::string FielderLocationWord(int32_t position) {
 
 bool QuickPlay() { return GameState.PlayDelay == 0 && TeamState.ComputerManages[1] && TeamState.ComputerManages[2]; }
 
-void FindMessageRecord(const MessageTableRecord& table, int32_t first, int32_t length, int32_t low, int32_t high,
-                       std::string_view key, int32_t& found, int32_t& insertAt) {
-    found = 0;
-    int32_t lo = low, hi = high;
+RecordSearch FindMessageRecord(const MessageTableRecord& table, KeyColumns columns, RecordRange range,
+                               std::string_view key) {
+    RecordSearch out;
+    int32_t lo = range.low, hi = range.high;
     while (lo <= hi) {
         const int32_t mid = IntDiv(lo + hi, 2);
-        const std::string_view k = table[mid].Columns(first, length);
+        const std::string_view k = table[mid].Columns(columns.start, columns.length);
         if (k == key) {
-            found = mid;
+            out.found = mid;
             break;
         }
         if (k > key)
@@ -71,7 +71,8 @@ void FindMessageRecord(const MessageTableRecord& table, int32_t first, int32_t l
         else
             lo = mid + 1;
     }
-    insertAt = lo;
+    out.insertAt = lo;
+    return out;
 }
 
 void LookupPlayText(std::string_view c, std::string_view p, std::string_view s, std::string_view d, int32_t player1,
@@ -80,8 +81,7 @@ void LookupPlayText(std::string_view c, std::string_view p, std::string_view s, 
     const std::string key = code + "001";
     const MessageTableRecord& table = MessageTable;
 
-    int32_t found = 0, insertAt = 0;
-    FindMessageRecord(table, 1, MessageRecord::kKeyLength, 1, table.MessageCount, key, found, insertAt);
+    const int32_t found = FindMessageRecord(table, {1, MessageRecord::kKeyLength}, {1, table.MessageCount}, key).found;
 
     std::string text;
     if (found == 0) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen/record_key.h"
 #include "shared/play_by_play.h"
 
 namespace bb {
@@ -24,8 +25,8 @@ bool QuickPlay();
 // Binary search of records low..high for the record whose columns
 // first..first+length-1 equal key. found: its index, 0 when absent; insertAt:
 // where the key would have to go to keep the order.
-void FindMessageRecord(const MessageTableRecord& table, int32_t first, int32_t length, int32_t low, int32_t high,
-                       std::string_view key, int32_t& found, int32_t& insertAt);
+RecordSearch FindMessageRecord(const MessageTableRecord& table, KeyColumns columns, RecordRange range,
+                               std::string_view key);
 
 // Looks up the code c + p + s + d (two, one, one and two characters), picks
 // one of its variants and queues it for team1 with the names put in. player1

@@ -31,15 +31,14 @@ std::string RecordKey(const Rec& rec, int32_t keyStart, int32_t keyLength) {
 }
 
 template <class Rec>
-void FindStatRecord(const StatTable<Rec>& table, int32_t keyStart, int32_t keyLength, int32_t low, int32_t high,
-                    std::string_view key, int32_t& found, int32_t& insertAt) {
-    found = 0;
-    int32_t lo = low, hi = high;
+RecordSearch FindStatRecord(const StatTable<Rec>& table, KeyColumns columns, RecordRange range, std::string_view key) {
+    RecordSearch out;
+    int32_t lo = range.low, hi = range.high;
     while (lo <= hi) {
         const int32_t mid = IntDiv(lo + hi, 2);
-        const int c = CompareBytes(RecordKey(table[mid], keyStart, keyLength), key);
+        const int c = CompareBytes(RecordKey(table[mid], columns.start, columns.length), key);
         if (c == 0) {
-            found = mid;
+            out.found = mid;
             break;
         }
         if (c > 0)
@@ -47,7 +46,8 @@ void FindStatRecord(const StatTable<Rec>& table, int32_t keyStart, int32_t keyLe
         else
             lo = mid + 1;
     }
-    insertAt = lo;
+    out.insertAt = lo;
+    return out;
 }
 
 template <class K>
@@ -83,17 +83,17 @@ bool ExchangeRecords(plat::BinaryFile& file, int32_t i, int32_t j, int32_t recor
 
 }  // namespace
 
-void FindBatterStatRecord(const BatterStatTable& table, int32_t keyStart, int32_t keyLength, int32_t low, int32_t high,
-                          std::string_view key, int32_t& found, int32_t& insertAt) {
-    FindStatRecord(table, keyStart, keyLength, low, high, key, found, insertAt);
+RecordSearch FindBatterStatRecord(const BatterStatTable& table, KeyColumns columns, RecordRange range,
+                                  std::string_view key) {
+    return FindStatRecord(table, columns, range, key);
 }
-void FindPitcherStatRecord(const PitcherStatTable& table, int32_t keyStart, int32_t keyLength, int32_t low,
-                           int32_t high, std::string_view key, int32_t& found, int32_t& insertAt) {
-    FindStatRecord(table, keyStart, keyLength, low, high, key, found, insertAt);
+RecordSearch FindPitcherStatRecord(const PitcherStatTable& table, KeyColumns columns, RecordRange range,
+                                   std::string_view key) {
+    return FindStatRecord(table, columns, range, key);
 }
-void FindFielderStatRecord(const FielderStatTable& table, int32_t keyStart, int32_t keyLength, int32_t low,
-                           int32_t high, std::string_view key, int32_t& found, int32_t& insertAt) {
-    FindStatRecord(table, keyStart, keyLength, low, high, key, found, insertAt);
+RecordSearch FindFielderStatRecord(const FielderStatTable& table, KeyColumns columns, RecordRange range,
+                                   std::string_view key) {
+    return FindStatRecord(table, columns, range, key);
 }
 
 void SortByRealKey(std::span<float> keys, std::span<std::string> names, std::string_view order) {

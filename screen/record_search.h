@@ -8,21 +8,20 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "screen/record_key.h"
 #include "shared/stat_records.h"
 
 namespace bb {
 
-// Searches elements low..high of the table, which are in ascending order of
-// the key: bytes keyStart..keyStart + keyLength - 1 (1-based) of each record,
-// compared as unsigned bytes. found: the element holding key, 0 when none;
-// insertAt: where key would have to go to keep the order (the first element
-// whose key is greater). With low > high: found 0, insertAt low.
-void FindBatterStatRecord(const BatterStatTable& table, int32_t keyStart, int32_t keyLength, int32_t low, int32_t high,
-                          std::string_view key, int32_t& found, int32_t& insertAt);
-void FindPitcherStatRecord(const PitcherStatTable& table, int32_t keyStart, int32_t keyLength, int32_t low,
-                           int32_t high, std::string_view key, int32_t& found, int32_t& insertAt);
-void FindFielderStatRecord(const FielderStatTable& table, int32_t keyStart, int32_t keyLength, int32_t low,
-                           int32_t high, std::string_view key, int32_t& found, int32_t& insertAt);
+// Searches the elements of range, which are in ascending order of the key
+// columns of each record, compared as unsigned bytes. With an empty range:
+// found 0, insertAt range.low.
+RecordSearch FindBatterStatRecord(const BatterStatTable& table, KeyColumns columns, RecordRange range,
+                                  std::string_view key);
+RecordSearch FindPitcherStatRecord(const PitcherStatTable& table, KeyColumns columns, RecordRange range,
+                                   std::string_view key);
+RecordSearch FindFielderStatRecord(const FielderStatTable& table, KeyColumns columns, RecordRange range,
+                                   std::string_view key);
 
 // Bubble sorts of a leader list: keys and names run in parallel from element
 // 0, which is not sorted, to the keys' last element. Equal keys keep their

@@ -160,10 +160,9 @@ void ClipLabel(std::string& text, int32_t row, int32_t col, const CellRect* rect
     }
 }
 
-void ClipLabelToPanels(std::string& text, int32_t row, int32_t col, int32_t top1, int32_t left1, int32_t bottom1,
-                       int32_t right1, int32_t top2, int32_t left2, int32_t bottom2, int32_t right2, int32_t& left,
-                       int32_t& right) {
-    const CellRect rects[2] = {{top1, left1, bottom1, right1}, {top2, left2, bottom2, right2}};
+void ClipLabelToPanels(std::string& text, int32_t row, int32_t col, const CellRect& first, const CellRect& second,
+                       int32_t& left, int32_t& right) {
+    const CellRect rects[2] = {first, second};
     ClipLabel(text, row, col, rects, 2, left, right);
 }
 

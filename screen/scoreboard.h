@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "screen/cell_rect.h"
+
 namespace bb {
 
 // redrawFrame: anything but FalseValue draws the frame, the header, the
@@ -17,11 +19,6 @@ void DrawScoreboard(int32_t redrawFrame, int32_t redrawAll);
 // field diagram set), kept clear of the two line-up panels.
 void DrawRunners();
 
-// A rectangle of cells, bounds inclusive.
-struct CellRect {
-    int32_t top = 0, left = 0, bottom = 0, right = 0;
-};
-
 // Cuts a one-row label at (row, col) so that it does not overlap the
 // rectangles, taken in order; the first that the label touches decides.
 // text is cut in place; left and right are the columns of what remains, and
@@ -30,9 +27,8 @@ void ClipLabel(std::string& text, int32_t row, int32_t col, const CellRect* rect
                int32_t& right);
 
 // The same against two rectangles.
-void ClipLabelToPanels(std::string& text, int32_t row, int32_t col, int32_t top1, int32_t left1, int32_t bottom1,
-                       int32_t right1, int32_t top2, int32_t left2, int32_t bottom2, int32_t right2, int32_t& left,
-                       int32_t& right);
+void ClipLabelToPanels(std::string& text, int32_t row, int32_t col, const CellRect& first, const CellRect& second,
+                       int32_t& left, int32_t& right);
 
 // The two line-up panels in the lower corners of the game screen.
 CellRect VisitorPanelRect();

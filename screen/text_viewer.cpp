@@ -328,10 +328,14 @@ private:
         const auto& L = ScreenLayout;
         const auto& C = ColorSet;
         const int32_t top = L.OriginRow + 12, left = L.OriginCol + 22;
-        DrawBox(top, left, top + 2, L.OriginCol + 58, C.NormalAttr, "Save As...", "ENTER:Save   ESC:Cancel", 1, 0, 0);
-        int32_t key = 0, mx = 0, my = 0;
-        const std::string answer = EditField(false, 0, 0, 0, key, C.InputFg, C.InputBg, top + 1, L.OriginCol + 24, 32,
-                                             " E", 0, 0, name_, mx, my);
+        DrawBox({top, left, top + 2, L.OriginCol + 58}, C.NormalAttr,
+                {.title = "Save As...", .caption = "ENTER:Save   ESC:Cancel", .shadow = true});
+        const std::string answer = EditField({.fg = C.InputFg,
+                                              .bg = C.InputBg,
+                                              .at = {top + 1, L.OriginCol + 24, 32},
+                                              .type = " E",
+                                              .initial = name_})
+                                       .text;
         const std::string target = Trim(answer);
         if (answer == Chr(KeyEsc) || target.empty() || UCase(target) == UCase(Trim(name_))) return;
 

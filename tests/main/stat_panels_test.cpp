@@ -376,7 +376,7 @@ TEST_F(GameScreenGoldenTest, InningSummaryOverTheGameScreen) {
         const bb::ConsoleImage screen = bb::CaptureConsole();
         std::string saved;
         bb::SaveScreenRect(saved, r + 7, c + 30, r + 19, c + 53);
-        bb::DrawBox(r + 7, c + 30, r + 19, c + 53, bb::ColorSet.NormalAttr, "Inning Summary", "", 0, 0, 0);
+        bb::DrawBox({r + 7, c + 30, r + 19, c + 53}, bb::ColorSet.NormalAttr, {.title = "Inning Summary"});
         bb::ShowInningSummary(r + 9, c + 34);
         ExpectScreenMatchesGolden("inning_summary_" + Size(rows, cols) + ".txt");
         bb::RestoreScreenRect(saved, r + 7, c + 30, r + 19, c + 53);

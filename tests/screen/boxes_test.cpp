@@ -17,7 +17,7 @@ std::string Line(char first, int n, char fill, char last) {
 
 TEST_F(BoxesTest, SingleLineBoxWithTitle) {
     plat::Con().Clear(0);
-    DrawBox(1, 1, 5, 20, 31, "Test", "", 0, 0, 0);
+    DrawBox({1, 1, 5, 20}, 31, {.title = "Test"});
     EXPECT_FALSE(ScreenBatchOpen());
     std::string top = Line('\xda', 18, '\xc4', '\xbf');
     top.replace(6, 6, "\xb4Test\xc3");  // title framed from column 7
@@ -30,12 +30,13 @@ TEST_F(BoxesTest, SingleLineBoxWithTitle) {
 }
 
 TEST_F(BoxesTest, TitleBarButtonsAndDoubleFrame) {
-    DrawBox(1, 1, 5, 20, 31, "", "", 0, 0, 1);
+    DrawBox({1, 1, 5, 20}, 31, {.buttons = BoxButtons::Close});
     EXPECT_EQ(Bytes(1, 1, 20), "\xda\xb4" + GlyphClose + "\xc3" + std::string(15, '\xc4') + "\xbf");
-    DrawBox(1, 1, 5, 20, 31, "", "", 0, 0, 2);
+    DrawBox({1, 1, 5, 20}, 31, {.buttons = BoxButtons::CloseAndMenu});
     EXPECT_EQ(Bytes(1, 1, 20), "\xda\xb4" + GlyphClose + "\xb3\xf9\xc3" + std::string(13, '\xc4') + "\xbf");
 
-    DrawBox(10, 30, 13, 45, 79, "Hi", "End", 0, 1, 1);
+    DrawBox({10, 30, 13, 45}, 79,
+            {.title = "Hi", .caption = "End", .frame = BoxFrame::Double, .buttons = BoxButtons::Close});
     EXPECT_EQ(Bytes(10, 30, 16), "\xc9\xb5" + GlyphClose + "\xc6\xcd\xb5Hi\xc6" + std::string(6, '\xcd') + "\xbb");
     EXPECT_EQ(Bytes(11, 30, 16), Line('\xba', 14, ' ', '\xba'));
     // (45 + 30) \ 2 - LEN \ 2 - 1 = 35 for both the two-letter title and the three-letter caption.
@@ -47,7 +48,7 @@ TEST_F(BoxesTest, TitleBarButtonsAndDoubleFrame) {
 
 TEST_F(BoxesTest, ShadowDarkensTheCellsRightOfAndBelowTheBox) {
     for (int r = 1; r <= 25; ++r) PrintAt(r, 1, std::string(80, 'x'), 63);
-    DrawBox(3, 5, 6, 20, 31, "", "", 1, 0, 0);
+    DrawBox({3, 5, 6, 20}, 31, {.shadow = true});
     EXPECT_FALSE(ScreenBatchOpen());
     EXPECT_EQ(At(3, 21), 63);  // the top row casts no shadow
     for (int r = 4; r <= 6; ++r) {
@@ -64,7 +65,7 @@ TEST_F(BoxesTest, ShadowDarkensTheCellsRightOfAndBelowTheBox) {
 
 TEST_F(BoxesTest, ShadowAtTheRightEdgeStaysOnItsRow) {
     PrintAt(5, 1, "abc", 63);
-    DrawBox(3, 60, 6, 79, 31, "", "", 1, 0, 0);
+    DrawBox({3, 60, 6, 79}, 31, {.shadow = true});
     EXPECT_EQ(At(4, 80), 8);
     EXPECT_EQ(Bytes(5, 1, 3), "abc");  // column 81 of row 4 would be this cell
     EXPECT_EQ(At(5, 1), 63);
@@ -73,7 +74,7 @@ TEST_F(BoxesTest, ShadowAtTheRightEdgeStaysOnItsRow) {
 
 TEST_F(BoxesTest, ShadowOnALargeConsole) {
     SetConsole(44, 102);
-    DrawBox(10, 20, 14, 40, 31, "", "", 1, 0, 0);
+    DrawBox({10, 20, 14, 40}, 31, {.shadow = true});
     EXPECT_EQ(Ch(10, 20), 218);
     EXPECT_EQ(At(12, 41), 8);
     EXPECT_EQ(At(15, 22), 8);

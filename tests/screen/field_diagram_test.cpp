@@ -30,10 +30,7 @@ protected:
         return a;
     }
     static std::string Same(int n, int attr) { return std::string(static_cast<size_t>(n), static_cast<char>(attr)); }
-    static void SpotOf(int position, int& row, int& col) {
-        const auto& sl = bb::ScreenLayout;
-        bb::DefCoordinates(position, row, col, sl.ViewX, sl.ViewY, sl.ViewDistance, sl.ViewTilt, sl.ViewTurn);
-    }
+    static void SpotOf(int position, int& row, int& col) { bb::DefCoordinates(position, row, col, bb::LayoutCamera()); }
 };
 
 TEST_F(FieldDiagramTest, TextDiamondSpots) {
@@ -69,7 +66,7 @@ TEST_F(FieldDiagramTest, CameraProjectionOnALargeConsole) {
                                  {31, 27}, {28, 40}, {24, 24}, {23, 49}, {24, 78}};
     for (int p = 1; p <= 9; ++p) {
         int row = 0, col = 0;
-        bb::DefCoordinates(p, row, col, -100, 0, 70, -10, 0);
+        bb::DefCoordinates(p, row, col, {-100, 0, 70, -10, 0});
         EXPECT_EQ(row, expected[p][0]) << p;
         EXPECT_EQ(col, expected[p][1]) << p;
     }
@@ -86,7 +83,7 @@ TEST_F(FieldDiagramTest, ExtremeCamerasNeverFailAndStayOnTheScreen) {
     for (const auto& c : cams) {
         for (int p = 1; p <= 10; ++p) {
             int row = -1, col = -1;
-            bb::DefCoordinates(p, row, col, c[0], c[1], c[2], c[3], c[4]);
+            bb::DefCoordinates(p, row, col, {c[0], c[1], c[2], c[3], c[4]});
             const bool hidden = row == 0 && col == 0;
             EXPECT_TRUE(hidden || (row >= 6 && row <= 43 && col >= 1 && col <= 102)) << p << ": " << row << "," << col;
         }

@@ -19,12 +19,29 @@ protected:
     // EditField outside a form at (5, 10).
     std::string Edit(std::string_view type, int32_t width, std::string_view initial = "", int32_t min = 0,
                      int32_t max = 999999) {
-        int32_t mx = 0, my = 0;
-        return EditField(false, 0, 0, 0, key, 0, 7, 5, 10, width, type, min, max, initial, mx, my);
+        const EditFieldResult r = EditField(
+            {.fg = 0, .bg = 7, .at = {5, 10, width}, .type = type, .min = min, .max = max, .initial = initial});
+        key = r.key;
+        return r.text;
+    }
+    // EditField in a form at (5, 10), Esc cancelling, F4 and Enter accepting.
+    std::string FormEdit(std::string_view type, int32_t width, std::string_view initial) {
+        const EditFieldResult r = EditField({.formMode = true,
+                                             .keys = {27, -62, 13},
+                                             .fg = 0,
+                                             .bg = 7,
+                                             .at = {5, 10, width},
+                                             .type = type,
+                                             .max = 999999,
+                                             .initial = initial});
+        key = r.key;
+        mx = r.mouseX;
+        my = r.mouseY;
+        return r.text;
     }
     void Push(std::string_view keys) { backend->PushKeys(keys); }
     void PushExt(uint8_t scan) { backend->PushExtended(scan); }
-    int32_t key = 0;
+    int32_t key = 0, mx = 0, my = 0;
 };
 
 TEST_F(FormsTest, FieldTypesDecideWhatIsAccepted) {
@@ -109,25 +126,24 @@ TEST_F(FormsTest, NumericLimitsAreComparedWithoutOverflow) {
 }
 
 TEST_F(FormsTest, FormModeLeavesTheFieldOnMovesAndRefusesAMillion) {
-    int32_t mx = 0, my = 0;
     // Seven digits in a field of 7 leave it; 1000000 is above the form maximum.
     Push("1000000");
     Push("\b\t");
-    const std::string v = EditField(true, 27, -62, 13, key, 0, 7, 5, 10, 7, "N ", 0, 999999, "", mx, my);
+    const std::string v = FormEdit("N ", 7, "");
     EXPECT_EQ(v, "100000 ");
     EXPECT_EQ(key, KeyTab);
     EXPECT_EQ(backend->beeps(), 1);
 
     // A click accepts the field and reports where it was.
     backend->PushClick(9, 33);
-    EXPECT_EQ(EditField(true, 27, -62, 13, key, 0, 7, 5, 10, 3, "X ", 0, 999999, "ab", mx, my), "ab ");
+    EXPECT_EQ(FormEdit("X ", 3, "ab"), "ab ");
     EXPECT_EQ(key, -99);
     EXPECT_EQ(mx, 33);
     EXPECT_EQ(my, 9);
 
     // Left from the first cell leaves the field with that key.
     PushExt(kScanLeft);
-    EXPECT_EQ(EditField(true, 27, -62, 13, key, 0, 7, 5, 10, 3, "X ", 0, 999999, "", mx, my), "   ");
+    EXPECT_EQ(FormEdit("X ", 3, ""), "   ");
     EXPECT_EQ(key, KeyLeft);
 }
 
@@ -146,7 +162,7 @@ protected:
         fields = LoadFormLayout(kLayout, 0, 0);
         fields[3].Value = "G";
     }
-    void Run(int32_t first) { DataEntryForm(formKey, KeyEsc, KeyF4, KeyEnter, 5, first, fields); }
+    void Run(int32_t first) { DataEntryForm(formKey, {KeyEsc, KeyF4, KeyEnter}, 5, first, fields); }
     FormFields fields;
     int32_t formKey = 0;
 };
@@ -267,7 +283,7 @@ TEST_F(DataEntryFormTest, ManagerLinesFollowTheFirstLabel) {
     f[3].Value = "N";
     backend->PushKeys("N");  // visitor now "N": the line is redrawn for the next field
     backend->PushExtended(kScanF4);
-    DataEntryForm(formKey, KeyEsc, KeyF4, KeyEnter, 3, 2, f);
+    DataEntryForm(formKey, {KeyEsc, KeyF4, KeyEnter}, 3, 2, f);
     EXPECT_EQ(formKey, KeyF4);
     EXPECT_EQ(Bytes(4, 34, 34), "Player will manage '77 Visitors   ");
     EXPECT_EQ(Bytes(5, 34, 34), "Player will manage '78 Homers     ");

@@ -156,14 +156,14 @@ TEST_F(InputTest, ScrollKeyGlyphClicks) {
 
 TEST_F(InputTest, PointInRect) {
     struct Case {
-        int row, col, inclusive;
-        int32_t expected;
+        int row, col;
+        bool inclusive, expected;
     };
     for (const Case& c :
-         {Case{5, 10, 1, TrueValue}, Case{5, 10, 0, FalseValue}, Case{8, 20, 1, TrueValue}, Case{6, 11, 0, TrueValue},
-          Case{7, 19, 0, TrueValue}, Case{4, 15, 1, FalseValue}, Case{9, 15, 1, FalseValue}, Case{6, 9, 1, FalseValue},
-          Case{6, 21, 1, FalseValue}, Case{8, 15, 0, FalseValue}})
-        EXPECT_EQ(PointInRect(5, 10, 8, 20, c.row, c.col, c.inclusive), c.expected)
+         {Case{5, 10, true, true}, Case{5, 10, false, false}, Case{8, 20, true, true}, Case{6, 11, false, true},
+          Case{7, 19, false, true}, Case{4, 15, true, false}, Case{9, 15, true, false}, Case{6, 9, true, false},
+          Case{6, 21, true, false}, Case{8, 15, false, false}})
+        EXPECT_EQ(PointInRect({5, 10, 8, 20}, c.row, c.col, c.inclusive), c.expected)
             << c.row << "," << c.col << " inclusive " << c.inclusive;
 }
 

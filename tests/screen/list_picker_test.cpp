@@ -34,9 +34,12 @@ protected:
         return l;
     }
     int32_t Pick(const ListLines& items, int32_t m = 0, const std::string& dump = "") {
-        mode = m;
-        ListPicker(items, items.Size(), 10, 2, 10, 2, 2, 13, 30, kNormal, kSelect, index, mode, dump, mouseUsed,
-                   clicked);
+        PickerChoice c{.index = index, .mode = m};
+        ListPicker(items, items.Size(), kLayout, c, dump);
+        index = c.index;
+        mode = c.mode;
+        mouseUsed = c.mouseUsed;
+        clicked = c.clickedChar;
         return index;
     }
     static int SlotRow(int s) { return 3 + (s - 1) % 10; }
@@ -48,7 +51,9 @@ protected:
     }
 
     TypedOnWaitBackend* typed = nullptr;
-    int32_t index = -1, mode = 0, mouseUsed = 0;
+    static constexpr PickerLayout kLayout{10, 2, 10, {2, 2, 13, 30}, kNormal, kSelect};
+    int32_t index = -1, mode = 0;
+    bool mouseUsed = false;
     std::string clicked;
 };
 
@@ -60,7 +65,7 @@ TEST_F(ListPickerTest, PagesOfTwentyFiveItemsAndTheChosenIndex) {
     typed->PushKeys("\r");
     EXPECT_EQ(Pick(items), 23);
     EXPECT_EQ(mode, KeyEnter);
-    EXPECT_EQ(mouseUsed, FalseValue);
+    EXPECT_FALSE(mouseUsed);
     EXPECT_EQ(Slot(1), "Item 21   ");
     EXPECT_EQ(Slot(5), "Item 25   ");
     EXPECT_EQ(Slot(6), std::string(10, ' '));
@@ -119,7 +124,7 @@ TEST_F(ListPickerTest, ClicksMoveTheBarAndADoubleClickChooses) {
     typed->PushClick(SlotRow(4), SlotCol(4) + 3);  // single click: bar to slot 4
     typed->PushClick(SlotRow(12), SlotCol(12) + 1, plat::kMouseDoubleClick);
     EXPECT_EQ(Pick(items), 12);
-    EXPECT_EQ(mouseUsed, TrueValue);
+    EXPECT_TRUE(mouseUsed);
     EXPECT_EQ(mode, KeyEnter);
     EXPECT_EQ(clicked, "t");
     EXPECT_EQ(SlotAttr(4), kNormal);
@@ -128,7 +133,7 @@ TEST_F(ListPickerTest, ClicksMoveTheBarAndADoubleClickChooses) {
     typed->PushClick(SlotRow(4), SlotCol(4));
     typed->PushKeys("\r");
     EXPECT_EQ(Pick(items), 4);
-    EXPECT_EQ(mouseUsed, FalseValue);
+    EXPECT_FALSE(mouseUsed);
 
     typed->PushClick(20, 50);  // outside the box
     EXPECT_EQ(Pick(items), 0);
@@ -240,8 +245,10 @@ TEST_F(ListPickerTest, PlayerPickerKeepsItsPositionAndIgnoresOtherKeys) {
     PlayerPickItems players(12);
     for (int i = 1; i <= 12; ++i) players[i] = {"Player " + std::to_string(i), static_cast<int16_t>(100 + i)};
     auto pick = [&](int32_t m, int32_t keep) {
-        mode = m;
-        PickFrPL(players, 12, 10, 1, 12, 2, 2, 13, 30, kNormal, kSelect, index, mode, "", keep);
+        PickerChoice c{.index = index, .mode = m};
+        PickFrPL(players, 12, {10, 1, 12, {2, 2, 13, 30}, kNormal, kSelect}, c, keep != 0);
+        index = c.index;
+        mode = c.mode;
         return index;
     };
     Ext(kScanDown, 2);

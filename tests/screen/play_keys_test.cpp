@@ -65,9 +65,9 @@ TEST_F(PlayKeysTest, ShippedCatalogueHoldsEveryCodeOfTheTableAndNoOther) {
     const std::set<std::string> table(kAllPlayKeys.begin(), kAllPlayKeys.end());
     EXPECT_EQ(table.size(), kAllPlayKeys.size()) << "a code is listed twice";
     for (PlayKey key : kAllPlayKeys) {
-        int32_t found = 0, at = 0;
-        FindMessageRecord(MessageTable, 1, MessageRecord::kKeyLength, 1, MessageTable.MessageCount,
-                          std::string(key) + "001", found, at);
+        const int32_t found = FindMessageRecord(MessageTable, {1, MessageRecord::kKeyLength},
+                                                {1, MessageTable.MessageCount}, std::string(key) + "001")
+                                  .found;
         EXPECT_GT(found, 0) << key << " has no text";
         EXPECT_LE(Texts(key).size(), static_cast<size_t>(MaxMessageVariants)) << key;
     }

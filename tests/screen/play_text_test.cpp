@@ -174,8 +174,7 @@ TEST_F(PlayTextTest, BinarySearchFindsTheKeyOrWhereItWouldGo) {
     const Case cases[] = {{"250", 1, 3, 0, 3}, {"050", 1, 3, 0, 1}, {"350", 1, 3, 0, 4},
                           {"200", 1, 3, 2, 2}, {"100", 1, 3, 1, 1}, {"300", 2, 1, 0, 2}};
     for (const auto& c : cases) {
-        int32_t found = -1, insertAt = -1;
-        FindMessageRecord(t, 1, 3, c.low, c.high, c.key, found, insertAt);
+        const auto [found, insertAt] = FindMessageRecord(t, {1, 3}, {c.low, c.high}, c.key);
         EXPECT_EQ(found, c.found) << c.key;
         if (c.found == 0) {
             EXPECT_EQ(insertAt, c.insertAt) << c.key;

@@ -37,17 +37,15 @@ TEST(RecordSearch, FoundOrInsertPointAtBothEndsAndInTheMiddle) {
                  {"100", 1, 1}, {"300", 3, 3}, {"50", 0, 4},  // bytes: "50" sorts after "100", even after "300"
                  {"20", 0, 2}};                               // a shorter key sorts before the longer one it begins
     for (const auto& c : cases) {
-        int32_t found = -1, at = -1;
-        FindBatterStatRecord(t, 1, 3, 1, 3, c.key, found, at);
+        const auto [found, at] = FindBatterStatRecord(t, {1, 3}, {1, 3}, c.key);
         EXPECT_EQ(found, c.found) << c.key;
         if (c.found == 0) {
             EXPECT_EQ(at, c.insertAt) << c.key;
         }
     }
-    int32_t found = -1, at = -1;
-    FindBatterStatRecord(t, 1, 3, 3, 2, "200", found, at);  // low > high
-    EXPECT_EQ(found, 0);
-    EXPECT_EQ(at, 3);
+    const RecordSearch empty = FindBatterStatRecord(t, {1, 3}, {3, 2}, "200");  // low > high
+    EXPECT_EQ(empty.found, 0);
+    EXPECT_EQ(empty.insertAt, 3);
 }
 
 TEST(RecordSearch, FullKeysBeforeTheSentinel) {
@@ -58,15 +56,14 @@ TEST(RecordSearch, FullKeysBeforeTheSentinel) {
                                            MakeStatKey("N", "25Rovers", "Abel, Ed"), SentinelKey};
     for (size_t i = 0; i < keys.size(); ++i) SetPlayerKey(t[static_cast<int32_t>(i + 1)], keys[i], 'R');
     t.SetRecordCount(4);
-    int32_t found = 0, at = 0;
-    FindPitcherStatRecord(t, 1, 29, 1, 4, keys[2], found, at);
-    EXPECT_EQ(found, 3);
-    FindPitcherStatRecord(t, 1, 29, 1, 4, MakeStatKey("A", "25Aces", "Baker, Tim"), found, at);
-    EXPECT_EQ(found, 0);
-    EXPECT_EQ(at, 1);
-    FindPitcherStatRecord(t, 1, 29, 1, 4, MakeStatKey("Y", "99", "Zed"), found, at);
-    EXPECT_EQ(found, 0);
-    EXPECT_EQ(at, 4);  // in front of the sentinel
+    RecordSearch r = FindPitcherStatRecord(t, {1, 29}, {1, 4}, keys[2]);
+    EXPECT_EQ(r.found, 3);
+    r = FindPitcherStatRecord(t, {1, 29}, {1, 4}, MakeStatKey("A", "25Aces", "Baker, Tim"));
+    EXPECT_EQ(r.found, 0);
+    EXPECT_EQ(r.insertAt, 1);
+    r = FindPitcherStatRecord(t, {1, 29}, {1, 4}, MakeStatKey("Y", "99", "Zed"));
+    EXPECT_EQ(r.found, 0);
+    EXPECT_EQ(r.insertAt, 4);  // in front of the sentinel
 }
 
 TEST(RecordSearch, KeyInTheNumericBytesOfARecord) {
@@ -75,12 +72,10 @@ TEST(RecordSearch, KeyInTheNumericBytesOfARecord) {
     t.Dimension(10);
     for (int32_t k = 1; k <= 3; ++k) t[k].FieldGames = 10 * k;
     t.SetRecordCount(3);
-    int32_t found = 0, at = 0;
-    FindFielderStatRecord(t, 31, 4, 1, 3, std::string("\x14\0\0\0", 4), found, at);
-    EXPECT_EQ(found, 2);
-    FindFielderStatRecord(t, 31, 4, 1, 3, std::string("\x19\0\0\0", 4), found, at);
-    EXPECT_EQ(found, 0);
-    EXPECT_EQ(at, 3);
+    EXPECT_EQ(FindFielderStatRecord(t, {31, 4}, {1, 3}, std::string("\x14\0\0\0", 4)).found, 2);
+    const RecordSearch r = FindFielderStatRecord(t, {31, 4}, {1, 3}, std::string("\x19\0\0\0", 4));
+    EXPECT_EQ(r.found, 0);
+    EXPECT_EQ(r.insertAt, 3);
 }
 
 TEST(LeaderSorts, RealKeysAscendingAndDescendingKeepEqualKeysInOrder) {

@@ -190,7 +190,7 @@ TEST(ClipLabelTest, CutsLabelsAtThePanels) {
         SCOPED_TRACE(std::string(c.label) + " at " + std::to_string(c.col));
         std::string text = c.label;
         int32_t left = -1, right = -1;
-        bb::ClipLabelToPanels(text, c.row, c.col, 13, 2, 23, 18, 13, 63, 23, 79, left, right);
+        bb::ClipLabelToPanels(text, c.row, c.col, {13, 2, 23, 18}, {13, 63, 23, 79}, left, right);
         EXPECT_EQ(left, c.left);
         if (c.shown) {
             EXPECT_EQ(text, c.shown);
@@ -349,7 +349,7 @@ TEST_F(PlaySequenceTest, ThirdOutSummaryThenTheHomeHalf) {
     const bb::ConsoleImage before = bb::CaptureConsole();
     std::string saved;
     bb::SaveScreenRect(saved, 7, 30, 19, 53);
-    bb::DrawBox(7, 30, 19, 53, bb::ColorSet.NormalAttr, "Inning Summary", "", 0, 0, 0);
+    bb::DrawBox({7, 30, 19, 53}, bb::ColorSet.NormalAttr, {.title = "Inning Summary"});
     bb::ShowInningSummary(9, 34);
     EXPECT_EQ(Bytes(9, 34, 15), "Inning....... 3");
     EXPECT_EQ(Bytes(16, 34, 15), "'27 Aces      2");
