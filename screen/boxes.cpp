@@ -28,6 +28,32 @@ constexpr FrameChars kDoubleFrame{'\xc9', '\xcd', '\xbb', '\xba', '\xc8', '\xbc'
 constexpr int32_t kShadowAttr = 8;
 constexpr int32_t kPopupHole = 31, kMessageHole = 32;
 
+// Lines of a message box start in design column 10 and must end before the
+// frame in column 71.
+constexpr size_t kMessageWidth = 60;
+
+// A line too long for the message box is broken at its last blank that fits,
+// or cut at the width when it has none.
+std::vector<std::string> WrapMessageLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (std::string rest : lines) {
+        while (rest.size() > kMessageWidth) {
+            size_t cut = rest.rfind(' ', kMessageWidth);
+            const size_t next = cut == std::string::npos || cut == 0 ? (cut = kMessageWidth) : cut + 1;
+            out.push_back(rest.substr(0, cut));
+            rest.erase(0, next);
+        }
+        out.push_back(rest);
+    }
+    return out;
+}
+
+// A title or caption longer than the frame line is cut to fit between its tees.
+std::string_view FitOnFrame(std::string_view text, int32_t left, int32_t right) {
+    const int32_t room = std::max(right - left - 5, 0);
+    return text.size() > static_cast<size_t>(room) ? text.substr(0, static_cast<size_t>(room)) : text;
+}
+
 bool Console25x80() { return ScreenLayout.ConsoleRows == 25 && ScreenLayout.ConsoleCols == 80; }
 
 // Left tee + text + right tee, centred on the frame line.
@@ -40,7 +66,8 @@ void PrintFramed(int32_t row, int32_t left, int32_t right, std::string_view text
 
 void DrawBox(const CellRect& box, int32_t attr, const BoxStyle& style) {
     const auto [top, left, bottom, right] = box;
-    const std::string_view title = style.title, caption = style.caption;
+    const std::string_view title = FitOnFrame(style.title, left, right);
+    const std::string_view caption = FitOnFrame(style.caption, left, right);
     const FrameChars& f = style.frame == BoxFrame::Single ? kSingleFrame : kDoubleFrame;
     if (Console25x80()) BeginScreenBatch();
 
@@ -79,14 +106,15 @@ void DrawBox(const CellRect& box, int32_t attr, const BoxStyle& style) {
 }
 
 void MessageBox(std::string_view text) {
-    const std::vector<std::string> lines = Split(text, '|');
+    const std::vector<std::string> given = Split(text, '|');
+    const std::vector<std::string> lines = WrapMessageLines(given);
     const auto n = static_cast<int32_t>(lines.size());
     int32_t h = Round(static_cast<double>(text.size()) / 60.0 + 1.0);
     if (n > 1) h = std::max(h, n);
 
     if (plat::NonInteractiveRun()) {
         std::string out;
-        for (const auto& l : lines) out += plat::Cp437ToUtf8(l) + "\n";
+        for (const auto& l : given) out += plat::Cp437ToUtf8(l) + "\n";
         std::fputs(out.c_str(), stderr);
         std::fflush(stderr);
     }

@@ -110,21 +110,61 @@ TEST_F(BoxesTest, MessageBoxGeometry) {
         const auto lines = Split(mc.text, '|');
         for (size_t i = 0; i < lines.size(); ++i)
             EXPECT_EQ(ShotCell(shot, 11 + static_cast<int>(i), 10).ch, static_cast<uint8_t>(lines[i][0]));
-        // A line too long for the box runs on past it (onto the next row), outside what is put back.
-        if (mc.text.size() <= 62) {
-            EXPECT_EQ(plat::Con().Capture(), before) << "restored after " << mc.text;
-        }
+        EXPECT_EQ(plat::Con().Capture(), before) << "restored after " << mc.text;
     }
 }
 
-TEST_F(BoxesTest, MessageBoxLongLineRunsPastTheBorder) {
-    auto& b = UseSnapshots();
-    MessageBox(std::string(70, 'z'));
-    const auto& shot = b.shots.at(0);
-    EXPECT_EQ(ShotCell(shot, 11, 79).ch, 'z');
-    EXPECT_EQ(ShotCell(shot, 11, 80).ch, ' ');
-    EXPECT_EQ(Ch(11, 71), ' ');  // the box's own cells are put back
-    EXPECT_EQ(Ch(11, 10), ' ');
+TEST_F(BoxesTest, MessageBoxTextStaysInsideItsFrame) {
+    struct Case {
+        int rows, cols;
+        std::string text, firstLine;
+    };
+    const std::string sentence = "Every line of a message box must stay inside the frame that is drawn round it";
+    const Case cases[] = {
+        {25, 80, std::string(70, 'z'), std::string(60, 'z')},  // no blank: cut at the width
+        {25, 80, sentence, "Every line of a message box must stay inside the frame that"},
+        {44, 102, "Short|" + sentence, "Short"},
+    };
+    for (const Case& c : cases) {
+        SetConsole(c.rows, c.cols);
+        auto& b = UseSnapshots();
+        const auto before = plat::Con().Capture();
+        MessageBox(c.text);
+        const auto& shot = b.shots.at(0);
+        const int r0 = ScreenLayout.OriginRow, c0 = ScreenLayout.OriginCol;
+        int bottom = r0 + 10;
+        while (ShotCell(shot, bottom, c0 + 8, c.cols).ch != 192) ++bottom;
+        size_t shown = 0;
+        for (int r = r0 + 10; r < bottom; ++r) {
+            EXPECT_EQ(ShotCell(shot, r, c0 + 8, c.cols).ch, 179) << c.text << " row " << r;
+            EXPECT_EQ(ShotCell(shot, r, c0 + 71, c.cols).ch, 179) << c.text << " row " << r;
+            for (int col = 1; col <= c.cols; ++col) {
+                const uint8_t ch = ShotCell(shot, r, col, c.cols).ch;
+                if (col > c0 + 8 && col < c0 + 71 && ch != ' ') ++shown;
+                if (col < c0 + 8 || col > c0 + 71) {
+                    EXPECT_EQ(ch, ' ') << c.text << " spills at " << r << "," << col;
+                }
+            }
+        }
+        std::string line;
+        for (int col = c0 + 10; col <= c0 + 69; ++col)
+            line += static_cast<char>(ShotCell(shot, r0 + 11, col, c.cols).ch);
+        EXPECT_EQ(RTrim(line), c.firstLine);
+        size_t letters = 0;
+        for (char ch : c.text) letters += ch != ' ' && ch != '|';
+        EXPECT_EQ(shown, letters) << "every character of " << c.text << " is shown";
+        EXPECT_EQ(plat::Con().Capture(), before) << "restored after " << c.text;
+    }
+}
+
+TEST_F(BoxesTest, BoxTitleLongerThanTheFrameIsCutToFit) {
+    DrawBox({3, 10, 6, 25}, 31, {.title = std::string(30, 'T'), .caption = std::string(30, 'C')});
+    for (int row : {3, 6}) {
+        EXPECT_EQ(Ch(row, 10), row == 3 ? 218 : 192);
+        EXPECT_EQ(Ch(row, 25), row == 3 ? 191 : 217);
+        EXPECT_EQ(Ch(row, 26), ' ');
+        EXPECT_EQ(Ch(row, 9), ' ');
+    }
 }
 
 TEST_F(BoxesTest, MessageBoxOnALargeConsoleAndPendingKeysDiscarded) {
