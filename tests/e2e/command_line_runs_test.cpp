@@ -266,28 +266,57 @@ bool SawNarration(e2e::TmuxSession& s, size_t count, int timeoutMs) {
     return false;
 }
 
-TEST(CommandLineRunsE2E, NarratedRunInATerminalEndsAtThePostGameMenu) {
-    if (!e2e::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-    HomeCopy home;
-    // A one-inning game, extra innings with a runner on second: a short narrated run.
+// A copy of the shipped home whose games last one inning (extra innings with a runner on second).
+void OneInningGames(HomeCopy& home) {
     std::vector<std::string> cfg = home.Lines("BASEBALL.CFG");
     for (std::string& line : cfg)
         if (line.compare(0, 19, "REGULATION-INNINGS=") == 0) line = "REGULATION-INNINGS=1";
     ASSERT_TRUE(plat::WriteTextLines(home.path("BASEBALL.CFG"), cfg));
+}
 
-    e2e::TmuxSession s;
+// A one-game run in a tmux pane of the large console; both teams computer-managed
+// ("/N:1" alone would be a manual game).
+bool StartOneGame(e2e::TmuxSession& s, HomeCopy& home, const char* delay) {
     e2e::TmuxOptions o;
     o.rows = 44;
     o.cols = 102;
     o.dir = home.dir();
     o.env = {{"BASEBALL_SEED", "12345"}};
-    // One game managed by the computer on both sides ("/N:1" alone would be a manual game).
-    ASSERT_TRUE(s.Start(
-        {BASEBALL_BINARY, "/V:25NHER", "/H:25AKES", "/N:1", "/VAM", "/HAM", "/AUR:Y", "/ST:T3", "/DEL:1", "/S:N"}, o));
+    return s.Start(
+        {BASEBALL_BINARY, "/V:25NHER", "/H:25AKES", "/N:1", "/VAM", "/HAM", "/AUR:Y", "/ST:T3", delay, "/S:N"}, o);
+}
+
+TEST(CommandLineRunsE2E, NarratedGameInATerminalTellsThePlaysAndQuitsSaved) {
+    if (!e2e::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+    HomeCopy home;
+    OneInningGames(home);
+    e2e::TmuxSession s;
+    ASSERT_TRUE(StartOneGame(s, home, "/DEL:1"));
     ASSERT_TRUE(s.WaitForText("Game: 1 of 1", 20000)) << s.Capture();
     ASSERT_TRUE(SawNarration(s, 4, 30000)) << s.Capture();  // the plays told on the game screen
-    ASSERT_TRUE(s.WaitForText("That's the ballgame!", 300000)) << s.Capture();
+    // "Q" twice during the game ends the program, the game so far saved.
+    ASSERT_TRUE(s.SendText("q"));
+    ASSERT_TRUE(s.WaitForText("Hit \"Q\" again to Quit", 20000)) << s.Capture();
+    ASSERT_TRUE(s.SendText("q"));
+    int code = -1;
+    ASSERT_TRUE(s.WaitForExit(code)) << s.Capture();
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(s.Format("#{alternate_on}"), "0");
+    // The statistics files were written; the unfinished game is not counted in them.
+    EXPECT_GE(plat::FileLength(home.path("T3.STB")), 0);
+    EXPECT_EQ(Records<bb::GameResultRecord>(home.Bytes("T3.STS")).size(), 0u);
+}
+
+TEST(CommandLineRunsE2E, GameInATerminalEndsAtThePostGameMenu) {
+    if (!e2e::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+    HomeCopy home;
+    OneInningGames(home);
+    e2e::TmuxSession s;
+    // Without a delay the game is played at once; the screens after it are the same.
+    ASSERT_TRUE(StartOneGame(s, home, "/DEL:0"));
+    ASSERT_TRUE(s.WaitForText("That's the ballgame!", 60000)) << s.Capture();
     const std::string menu = s.Capture();
+    EXPECT_NE(menu.find("Game: 1 of 1"), std::string::npos) << menu;
     EXPECT_NE(menu.find("New  Box  Card  Results  Stats  Doc  Quit"), std::string::npos) << menu;
     EXPECT_NE(menu.find("WINNER:"), std::string::npos) << menu;
 
