@@ -162,19 +162,20 @@ TEST_F(PitcherRulesTest, CompleteGamesAndShutouts) {
     struct Case {
         const char* what;
         std::initializer_list<int> used;
-        int runs;
+        int runs, earned;
         int g, gs, cg, sho;
     } cases[] = {
-        {"a shutout alone", {10}, 0, 1, 1, 1, 1},
-        {"relieved in the ninth", {10, 11}, 0, 1, 1, 0, 0},
-        {"a 1-0 loss alone", {10}, 1, 1, 1, 1, 0},
+        {"a shutout alone", {10}, 0, 0, 1, 1, 1, 1},
+        {"relieved in the ninth", {10, 11}, 0, 0, 1, 1, 0, 0},
+        {"a 1-0 loss alone", {10}, 1, 1, 1, 1, 1, 0},
+        {"an unearned run is no shutout", {10}, 1, 0, 1, 1, 1, 0},
     };
     for (const Case& c : cases) {
         bb::ClearStatTables();
         ASSERT_TRUE(Open());
         bb::ClearGameArrays();
         Used(c.used);
-        SetPitching(10, 1, {.outs = 26, .r = c.runs, .er = c.runs});
+        SetPitching(10, 1, {.outs = 26, .r = c.runs, .er = c.earned});
         bb::AccumulateGameStats();
         const bb::PitcherStatRecord* s = Pitcher(1, 10);
         ASSERT_NE(s, nullptr) << c.what;

@@ -85,6 +85,17 @@ TEST_F(OptionStrings, TokenTable) {
     auto homeField = [] { return Num(ConfigSettings.HomeFieldFactor); };
     auto cols = [] { return Num(ScreenLayout.ConsoleCols); };
     auto rows = [] { return Num(ScreenLayout.ConsoleRows); };
+    // The visitor's and the home team's fields side by side, so that a key that
+    // set the other team's would show.
+    auto autoLineup = [] { return RunOptions.VisitorAutoLineup + "|" + RunOptions.HomeAutoLineup; };
+    auto order = [] {
+        return RunOptions.VisitorOrderOption + "|" + RunOptions.HomeOrderOption + " " +
+               RunOptions.BattingOrderOption[1] + "|" + RunOptions.BattingOrderOption[2];
+    };
+    auto spot = [] {
+        return RunOptions.SpotStarters + " " + RunOptions.VisitorSpotStarters + "|" + RunOptions.HomeSpotStarters;
+    };
+    auto autoManage = [] { return RunOptions.VisitorAutoManage + "|" + RunOptions.HomeAutoManage; };
     const TokenCase cases[] = {
         {"/V:team.dat", visitor, "TEAM"},
         {"/V:abcdefghij", visitor, "ABCDEFGH"},
@@ -111,6 +122,22 @@ TEST_F(OptionStrings, TokenTable) {
         {"/AUR", [] { return RunOptions.AutoRunnerOption; }, "H"},
         {"/AUL", [] { return RunOptions.AutoLineupAll; }, "Y"},
         {"/AL:n", [] { return RunOptions.AutoLineupAll; }, "N"},
+        {"/AL", [] { return RunOptions.AutoLineupAll; }, "Y"},
+        {"/VAL", autoLineup, "Y|"},
+        {"/VAL:n", autoLineup, "N|"},
+        {"/HAL:n", autoLineup, "|N"},
+        {"/VBO", order, "Y| Y|"},
+        {"/HBO", order, "|Y |Y"},
+        {"/HBO:c", order, "|C |C"},
+        {"/FOC", [] { return RunOptions.PerformanceFocusing; }, "Y"},
+        {"/SPT:n", spot, "N |"},
+        {"/VSPT", spot, " Y|"},
+        {"/VSPT:n", spot, " N|"},
+        {"/HSPT:n", spot, " |N"},
+        {"/HAM:n", autoManage, "|N"},
+        {"/PD", [] { return RunOptions.PauseDayOption; }, "Y"},
+        {"/PD:n", [] { return RunOptions.PauseDayOption; }, "N"},
+        {"/X:n", [] { return RunOptions.ExitWhenDone; }, "N"},
         {"/HSPT", [] { return RunOptions.HomeSpotStarters; }, "Y"},
         {"/VAM", [] { return RunOptions.VisitorAutoManage; }, "Y"},
         {"/DEBUGGING", [] { return RunOptions.DebugReport; }, "Y"},

@@ -110,6 +110,21 @@ TEST_F(StandingsTest, TwoLeaguesWithDivisions) {
     EXPECT_EQ(bb::StandingsTable[2].Percentage.str(), "0667");
 }
 
+TEST_F(StandingsTest, PercentageShownAtTheEdgeOfAThousand) {
+    struct Case {
+        int won, lost;
+        const char* text;  // the percentage text kept
+        const char* shown;
+    } cases[] = {{499, 1, "0998", ".998"}, {999, 1, "0999", "1.00"}, {1, 0, "1000", "1.00"}, {5, 3, "0625", ".625"}};
+    for (const Case& c : cases) {
+        bb::StandingsTable.StandingsCount = 0;
+        Team("A", "E", "25Aces", c.won, c.lost);
+        bb::Standings(false);
+        EXPECT_EQ(bb::StandingsTable[1].Percentage.str(), c.text) << c.won << "-" << c.lost;
+        EXPECT_EQ(At(5, 21, 4), c.shown) << c.won << "-" << c.lost;
+    }
+}
+
 TEST_F(StandingsTest, TwoTeamRunColumns) {
     bb::ScreenLayout.ModeLetter = "T";
     Team("A", "E", "25Aces", 3, 1);
