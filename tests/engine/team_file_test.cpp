@@ -182,6 +182,19 @@ TEST_F(TeamFileTest, SpeedsFromTheStealColumnsOrTheFile) {
     EXPECT_EQ(Roster.SeasonSteals(1, 1), 0);
     EXPECT_EQ(Roster.SeasonCaughtStealing(1, 1), 0);
     EXPECT_EQ(Roster.SeasonCaughtStealing(14, 1), 20);  // a pitcher's saves stay
+
+    // The team's mean speed is that of its non-pitchers: every other one at 4,
+    // with 12 and 1 (from 0) above: (12 + 1 + 4 (n - 2)) / n.
+    int32_t hitters = 0;
+    for (int32_t slot = 1; slot <= TeamInfo.TeamPlayerCount[1]; ++slot) {
+        if (Roster.LineupPosition(slot, 1) <= 1) continue;
+        ++hitters;
+        const std::string name = RTrim(Roster.PlayerName(slot, 1));
+        if (name != "Ashby, Carl" && name != "Baker, Tom") Put(lines[PlayerLine(lines, name)], 65, "  4");
+    }
+    ASSERT_GT(hitters, 2);
+    ASSERT_TRUE(LoadLines(lines).Loaded);
+    EXPECT_FLOAT_EQ(TeamInfo.TeamMeanSpeed[1], (13.0f + 4.0f * static_cast<float>(hitters - 2)) / hitters);
 }
 
 TEST_F(TeamFileTest, SeparatorNeedsTenPlayersBeforeIt) {

@@ -178,33 +178,62 @@ TEST_F(AutoLineupTest, PlatoonPartnersComeInAgainstTheStartersHand) {
     EXPECT_EQ(Roster.PlayerName(5, 1), "Ellis, Joe");
 }
 
-// Two teams of the shipped league set up by the computer with the test seed:
-// a fixed line-up, every field position held once.
-TEST_F(AutoLineupTest, ShippedTeamsGetAFixedLineupForAFixedSeed) {
+// The batting-order scores, worked from the season lines as the order's rules say.
+double Ops(int32_t slot, int32_t team) {
+    const auto& r = Roster;
+    const double ab = r.SeasonAtBats(slot, team), h = r.SeasonHits(slot, team), bb = r.SeasonWalks(slot, team);
+    if (ab <= 0) return 0;
+    const double bases =
+        h + r.SeasonDoubles(slot, team) + 2.0 * r.SeasonTriples(slot, team) + 3.0 * r.SeasonHomeRuns(slot, team);
+    return bases / ab + (bb + h) / (bb + ab);
+}
+double PerTimeUp(int32_t count, int32_t slot, int32_t team) {
+    const double up = Roster.SeasonAtBats(slot, team) + Roster.SeasonWalks(slot, team);
+    return up > 0 ? count / up : 0;
+}
+double RunsBattedIn(int32_t slot, int32_t team) { return PerTimeUp(Roster.SeasonRBI(slot, team), slot, team); }
+double Steals(int32_t slot, int32_t team) { return 600 * PerTimeUp(Roster.SeasonSteals(slot, team), slot, team); }
+
+// Two teams of the shipped league set up by the computer: whatever players the
+// draws put in, every field position is held once, no pitcher bats beside the
+// designated hitter, and the order follows its rules: the best OPS third, the
+// best run producer of the rest fourth, the two best base stealers of the rest
+// first and second, then the rest by OPS.
+TEST_F(AutoLineupTest, ShippedTeamsGetALineupThatKeepsTheRules) {
     LoadShipped("25ABEA.DAT", 1);
     LoadShipped("25ADRO.DAT", 2);
-    TeamState = {};
-    GameState.DHInUse = true;  // both of the designated-hitter league
-    RunOptions.RotationMethod = "S5";
-    rng::Seed(12345);
-    GetStartingPitchers();
-    bool changed = false;
-    for (int32_t t = 1; t <= 2; ++t) AutoLineup(t, changed);
-    AutoPlatoon();
-    for (int32_t t = 1; t <= 2; ++t) AdjustBattingOrder(t);
-    for (int32_t t = 1; t <= 2; ++t) {
-        Positions held = Fielding(t);
-        std::sort(held.begin(), held.end());
-        EXPECT_EQ(held, (Positions{2, 3, 4, 5, 6, 7, 8, 9, 10})) << t;
+    for (uint32_t seed : {12345u, 777u, 2026u}) {
+        TeamState = {};
+        GameState.DHInUse = true;  // both of the designated-hitter league
+        RunOptions.RotationMethod = "S5";
+        rng::Seed(seed);
+        GetStartingPitchers();
+        bool changed = false;
+        for (int32_t t = 1; t <= 2; ++t) AutoLineup(t, changed);
+        AutoPlatoon();
+        for (int32_t t = 1; t <= 2; ++t) AdjustBattingOrder(t);
+        for (int32_t t = 1; t <= 2; ++t) {
+            Positions held = Fielding(t);
+            std::sort(held.begin(), held.end());
+            EXPECT_EQ(held, (Positions{2, 3, 4, 5, 6, 7, 8, 9, 10})) << t << " seed " << seed;
+            Names names = Order(t);
+            std::sort(names.begin(), names.end());
+            EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "a player bats twice";
+            for (int32_t s = 1; s <= 9; ++s) {
+                const int32_t p = Roster.SlotPlayerNo(s, t);
+                EXPECT_TRUE(p < 10 || p > TeamInfo.LastPitcherSlot[t]) << "a pitcher bats in slot " << s;
+            }
+            auto atMost = [&](double (*score)(int32_t, int32_t), int32_t best, std::initializer_list<int32_t> rest) {
+                for (int32_t s : rest)
+                    EXPECT_GE(score(best, t), score(s, t)) << "slot " << best << " over " << s << " seed " << seed;
+            };
+            atMost(Ops, 3, {1, 2, 4, 5, 6, 7, 8, 9});
+            atMost(RunsBattedIn, 4, {1, 2, 5, 6, 7, 8, 9});
+            atMost(Steals, 1, {2, 5, 6, 7, 8, 9});
+            atMost(Steals, 2, {5, 6, 7, 8, 9});
+            for (int32_t s = 5; s <= 8; ++s) atMost(Ops, s, {s + 1});
+        }
     }
-    EXPECT_EQ(Order(1),
-              (Names{"Beliford, Levin", "Dalquist, Saley", "Moradell, Finton", "Ogilhurst, Wimon", "Torett, Leton",
-                     "Stenlock, Wirik", "Pelovik, Taven", "Whitson, Niton", "Gilridge, Niven"}));
-    EXPECT_EQ(Fielding(1), (Positions{8, 6, 7, 10, 3, 4, 5, 9, 2}));
-    EXPECT_EQ(Order(2),
-              (Names{"Mabett, Javen", "Froststone, Jasly", "Maberby, Caven", "Walemore, Braley", "Wenman, Jomon",
-                     "Belellock, Niric", "Ogilfield, Tadan", "Salard, Marton", "Halohurst, Levo"}));
-    EXPECT_EQ(Fielding(2), (Positions{8, 5, 10, 7, 2, 6, 3, 4, 9}));
 }
 
 }  // namespace
