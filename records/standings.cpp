@@ -33,13 +33,7 @@ std::string SortKey(const StandingsEntry& e) {
 void RefreshPercentages() {
     for (int32_t i = 1; i <= StandingsTable.StandingsCount; ++i) {
         StandingsEntry& e = StandingsTable[i];
-        const int32_t games = e.Won + e.Lost;
-        if (games > 0) {
-            const float share = static_cast<float>(e.Won) / static_cast<float>(games);
-            e.Percentage.Set(ZeroPad(Plain(Round(1000.0f * (share + 0.00005f))), 4));
-        } else {
-            e.Percentage.Set("0000");
-        }
+        e.Percentage.Set(WonLostPercentage(e.Won, e.Lost));
     }
 }
 
@@ -93,15 +87,6 @@ int32_t CountDivisions(Table<int32_t, 0, 3>& tally) {
     return li + 1;
 }
 
-std::string LeagueLabel(const FieldText<1>& letter) {
-    switch (letter.c[0]) {
-        case 'A': return "A.L.";
-        case 'N': return "N.L.";
-        case 'F': return "Federal";
-        default: return letter.str();
-    }
-}
-
 std::string DivisionLabel(const FieldText<1>& letter) {
     switch (letter.c[0]) {
         case 'N': return FixLen("North", 16);
@@ -140,7 +125,7 @@ int32_t DrawTable(const std::vector<League>& leagues, bool wide) {
             labelRow = l == 0 ? 2 : l == 1 ? 12 : ended;
         }
         if (labelCol < kFirstHiddenCol) {
-            PrintAt(labelRow, labelCol, LeagueLabel(firstEntry.League), ColorSet.NormalAttr);
+            PrintAt(labelRow, labelCol, LeagueLabel(firstEntry.League.c[0]), ColorSet.NormalAttr);
             lowest = std::max(lowest, labelRow);
         }
         const int32_t teamLimit = wide && l == 0 ? 11 : 19;
@@ -235,6 +220,22 @@ void DrawStandings(bool interactive) {
 }
 
 }  // namespace
+
+std::string WonLostPercentage(int32_t won, int32_t lost) {
+    const int32_t games = won + lost;
+    if (games <= 0) return "0000";
+    const float share = static_cast<float>(won) / static_cast<float>(games);
+    return ZeroPad(Plain(Round(1000.0f * (share + 0.00005f))), 4);
+}
+
+std::string LeagueLabel(char letter) {
+    switch (letter) {
+        case 'A': return "A.L.";
+        case 'N': return "N.L.";
+        case 'F': return "Federal";
+        default: return std::string(1, letter);
+    }
+}
 
 void SearchSta(std::string_view league, std::string_view division, std::string_view teamName, int32_t& index) {
     index = 0;

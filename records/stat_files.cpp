@@ -42,8 +42,7 @@ void NewTable(StatTable<Rec>& t) {
 // header's count is kept as read, but never above the records the file holds
 // nor below 0, so no search can reach past them.
 template <class Rec>
-bool LoadStatTable(StatTable<Rec>& t, std::string_view ext) {
-    const std::string path = StatFilePath(ext);
+bool LoadStatTableFile(StatTable<Rec>& t, std::string_view path) {
     const int64_t length = plat::FileLength(path);
     if (length <= 0) {
         NewTable(t);
@@ -58,8 +57,13 @@ bool LoadStatTable(StatTable<Rec>& t, std::string_view ext) {
     t.Dimension((n / step + 1) * step);
     for (int32_t k = 0; k < n; ++k)
         DecodeRecord(std::span<const uint8_t>(bytes.data() + static_cast<size_t>(k) * Rec::kBytes, Rec::kBytes), t[k]);
-    t.SetRecordCount(std::clamp(t.RecordCount(), 0, n - 1));
+    t.SetRecordCount(std::clamp(t.RecordCount(), 0, std::max(n - 1, 0)));
     return true;
+}
+
+template <class Rec>
+bool LoadStatTable(StatTable<Rec>& t, std::string_view ext) {
+    return LoadStatTableFile(t, StatFilePath(ext));
 }
 
 void AbandonRun(const std::string& message) {
@@ -162,6 +166,10 @@ bool OpenStatFiles() {
     RunOptions.StatFilesInUse = true;
     return true;
 }
+
+bool ReadStatTable(std::string_view path, BatterStatTable& t) { return LoadStatTableFile(t, path); }
+bool ReadStatTable(std::string_view path, PitcherStatTable& t) { return LoadStatTableFile(t, path); }
+bool ReadStatTable(std::string_view path, FielderStatTable& t) { return LoadStatTableFile(t, path); }
 
 std::string StatRecordKey(int32_t team, std::string_view playerName) {
     return MakeStatKey(TeamInfo.TeamLeague[team], TeamInfo.TeamName[team], playerName);

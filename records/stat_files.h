@@ -33,6 +33,14 @@ void ClearStatTables();
 // StatFile is empty again and the caller returns to the main menu.
 bool OpenStatFiles();
 
+// Reads a player file into a table as OpenStatFiles loads the run's tables: a
+// missing or empty file gives a new table (header and sentinel); the header's
+// record count is kept, but never above the records the file holds. False
+// when the file cannot be read.
+bool ReadStatTable(std::string_view path, BatterStatTable& t);
+bool ReadStatTable(std::string_view path, PitcherStatTable& t);
+bool ReadStatTable(std::string_view path, FielderStatTable& t);
+
 // The key of a player of a team: league, team name and the given name.
 std::string StatRecordKey(int32_t team, std::string_view playerName);
 // The key of a team's player number (NameByPlayerNo); false when the team is
