@@ -21,6 +21,7 @@
 #include "records/score_card.h"
 #include "records/series_file.h"
 #include "records/standings.h"
+#include "records/stat_report.h"
 #include "screen/boxes.h"
 #include "screen/console_output.h"
 #include "screen/files_programs.h"
@@ -168,7 +169,7 @@ bool SharedMenuKey(int32_t key) {
         case 'S':
             if (IsSet(RunOptions.StatFile)) {
                 PushScreen();
-                OpenStatReportOptions();
+                StatReportOptions();
                 PopScreen();
             } else {
                 const std::string text = " You didn't specify a statistics file during setup. ";

@@ -68,11 +68,4 @@ void OpenManagerOptions() {
 
 char AskPlayAgain() { return gHooks.PlayAgainPrompt ? gHooks.PlayAgainPrompt() : 'N'; }
 
-void OpenStatReportOptions() {
-    if (gHooks.StatReportOptions)
-        gHooks.StatReportOptions();
-    else
-        MessageBox("The statistics report is not available yet.");
-}
-
 }  // namespace bb

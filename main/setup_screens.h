@@ -1,6 +1,6 @@
 // The screens that the set-up of a game or a run opens and that are drawn
 // elsewhere: the human pickers and line-up screens, the option dialogs, the
-// play-again prompt and the statistics report options. The set-up reaches them only through these entry points.
+// play-again prompt. The set-up reaches them only through these entry points.
 // A screen installs itself by setting its member; until then the entry point
 // says that the screen is not available yet, and where the set-up cannot go
 // on without it the program ends with exit code 1.
@@ -35,8 +35,6 @@ struct SetUpScreenHooks {
     void (*ManagerOptions)() = nullptr;
     // "Play again with same teams?": 'Y', 'N', or 0 when left with F3.
     char (*PlayAgainPrompt)() = nullptr;
-    // The statistics report options and the report.
-    void (*StatReportOptions)() = nullptr;
 };
 
 // Installs the entry points; the installed ones, to change one member.
@@ -55,7 +53,5 @@ void OpenMoreSimulationOptions();
 void OpenManagerOptions();
 // Missing: 'N' (the run ends as if the user declined).
 char AskPlayAgain();
-// Missing: a message, and the menu goes on.
-void OpenStatReportOptions();
 
 }  // namespace bb

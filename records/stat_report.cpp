@@ -160,8 +160,7 @@ bool LoadFiles(const std::string& base, StatReportFiles& files) {
 
 void ShowBeingGenerated(const std::string& reportFile) {
     const ScreenLayoutRecord& L = ScreenLayout;
-    DrawBox(L.OriginRow + 9, L.OriginCol + 8, L.OriginRow + 13, L.OriginCol + 72, ColorSet.NormalAttr, "", "", 0, 0,
-            0);
+    DrawBox({L.OriginRow + 9, L.OriginCol + 8, L.OriginRow + 13, L.OriginCol + 72}, ColorSet.NormalAttr);
     PrintAt(L.OriginRow + 10, L.OriginCol + 10, "One moment, please.", ColorSet.DimAttr);
     PrintAt(L.OriginRow + 11, L.OriginCol + 10, reportFile + " being generated...", ColorSet.DimAttr);
 }
@@ -171,7 +170,7 @@ bool Generate(const std::string& base, const std::string& reportFile, const Stat
     if (!LoadFiles(base, files)) return false;
     ShowBeingGenerated(reportFile);
 
-    TeamTable table;
+    ReportTeamTable table;
     table.Rows.Resize(TeamTableCapacity());
     const LeaderThresholds marks = BuildTeamTable(files.Results, table);
 

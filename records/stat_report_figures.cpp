@@ -70,8 +70,8 @@ BattingRates RatesOf(const BattingSums& s) {
     if (s.StolenBases != 0) r.StealPct = Ratio(100 * s.StolenBases, s.StolenBases + s.CaughtStealing);
     const int32_t outs = s.AtBats - s.Hits + s.CaughtStealing;
     if (outs > 0) r.TotalAverage = Ratio(r.TotalBases + s.Walks + s.HitByPitch + s.StolenBases, outs);
-    r.RC27 = RunsCreated27(s.AtBats, s.Hits, s.Doubles, s.Triples, s.HomeRuns, s.Walks, s.HitByPitch,
-                           s.SacrificeHits, s.SacrificeFlies, s.StolenBases, s.CaughtStealing, s.GIDP);
+    r.RC27 = RunsCreated27(s.AtBats, s.Hits, s.Doubles, s.Triples, s.HomeRuns, s.Walks, s.HitByPitch, s.SacrificeHits,
+                           s.SacrificeFlies, s.StolenBases, s.CaughtStealing, s.GIDP);
     return r;
 }
 

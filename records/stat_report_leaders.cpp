@@ -82,9 +82,7 @@ void CountLeaders::Offer(int32_t value, const std::string& name) {
     SortByLongKey(std::span<int32_t>(Values), std::span<std::string>(Names));
 }
 
-RateLeaders::RateLeaders(bool ascending) : Ascending(ascending) {
-    Values.fill(ascending ? kNoAscendingValue : 0.0f);
-}
+RateLeaders::RateLeaders(bool ascending) : Ascending(ascending) { Values.fill(ascending ? kNoAscendingValue : 0.0f); }
 
 void RateLeaders::Offer(float value, const std::string& name) {
     if (Ascending ? !(value < Values[LeadersPerList]) : !(value > Values[LeadersPerList])) return;
@@ -135,7 +133,8 @@ void WriteLeagueSummaries(ReportText& out, const LeagueReport& league, bool team
     out.Add("LEAGUE BATTING SUMMARY BY TEAM");
     out.Blank();
     out.Add(
-        "Team                Avg            AB   Runs   Hits     TB    2B    3B     HR    RBI    SH    SF    HBP    BB  "
+        "Team                Avg            AB   Runs   Hits     TB    2B    3B     HR    RBI    SH    SF    HBP    BB "
+        " "
         "   SO    SB    CS   SB%  GIDP   ERR    OB   Slg   HR   OPS  TAvg RC/27");
     SortLines(lines, 39, 44, true);
     for (const std::string& l : lines) out.Add(l);
@@ -191,14 +190,16 @@ void WriteLeaders(ReportText& out, const LeagueReport& league, const LeaderThres
     WritePair(out, "Hits ===============================    Home Runs ===========================", Count(l.Hits, 31),
               Count(l.HomeRuns, 72));
     out.Blank();
-    WritePair(out, "Doubles ============================    Triples =============================",
-              Count(l.Doubles, 31), Count(l.Triples, 72));
+    WritePair(out,
+              "Doubles ============================    Triples =============================", Count(l.Doubles, 31),
+              Count(l.Triples, 72));
     out.Blank();
     WritePair(out, "RBI ================================    Walks ===============================", Count(l.RBI, 31),
               Count(l.Walks, 72));
     out.Blank();
-    WritePair(out, "Stolen Bases =======================    On-Base Pct. ========================",
-              Count(l.StolenBases, 31), Rate(l.OnBase, 74, ".###"));
+    WritePair(out,
+              "Stolen Bases =======================    On-Base Pct. ========================", Count(l.StolenBases, 31),
+              Rate(l.OnBase, 74, ".###"));
     out.Blank();
     WritePair(out, "Slugging ===========================    Runs Created Per 27 Outs ============",
               Rate(l.Slugging, 32, "#.###"), Rate(l.RunsCreated, 73, "#0.##"));
@@ -215,11 +216,12 @@ void WriteLeaders(ReportText& out, const LeagueReport& league, const LeaderThres
                   " Inn) ===========    Strike Outs =========================",
               Rate(l.ERA, 32, "#0.##", S::ERA), Count(l.Strikeouts, 72));
     out.Blank();
-    WritePair(out, "Saves ==============================    Complete Games ======================",
-              Count(l.Saves, 31), Count(l.CompleteGames, 72));
+    WritePair(out, "Saves ==============================    Complete Games ======================", Count(l.Saves, 31),
+              Count(l.CompleteGames, 72));
     out.Blank();
-    WritePair(out, "ShutOuts ===========================    OPS (OBP + Slug.) ===================",
-              Count(l.Shutouts, 31), Rate(l.OpponentsOPS, 73, "#.###", S::OPS));
+    WritePair(out,
+              "ShutOuts ===========================    OPS (OBP + Slug.) ===================", Count(l.Shutouts, 31),
+              Rate(l.OpponentsOPS, 73, "#.###", S::OPS));
 }
 
 }  // namespace bb

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/clock.h"
-#include "records/stat_report_files.h"
 #include "records/standings.h"
+#include "records/stat_report_files.h"
 #include "screen/boxes.h"
 #include "screen/formatting.h"
 #include "shared/basic.h"
@@ -48,7 +48,7 @@ void AddGame(TeamTableRow& row, const GameResultTeam& team, const GameResultTeam
 
 char StoredLeague(const GameResultTeam& t) { return t.League.c[0] == 'A' ? 'a' : t.League.c[0]; }
 
-void TellTableFull(TeamTable& table, const GameResultTeam& team) {
+void TellTableFull(ReportTeamTable& table, const GameResultTeam& team) {
     const std::string name = RTrim(team.Name.view());
     if (std::find(table.LeftOut.begin(), table.LeftOut.end(), name) != table.LeftOut.end()) return;
     table.LeftOut.push_back(name);
@@ -143,7 +143,7 @@ int32_t TeamTableCapacity() {
     return ConfigSettings.StatTeamLimit > 0 ? ConfigSettings.StatTeamLimit : kDefaultTeamLimit;
 }
 
-int32_t FindTeamRow(TeamTable& table, char league, std::string_view name) {
+int32_t FindTeamRow(ReportTeamTable& table, char league, std::string_view name) {
     const std::string padded = FixLen(name, 12);
     for (int32_t i = 1; i <= table.Count; ++i)
         if (table.Rows[i].League == league && table.Rows[i].Name == padded) return i;
@@ -156,7 +156,7 @@ int32_t FindTeamRow(TeamTable& table, char league, std::string_view name) {
     return table.Count;
 }
 
-LeaderThresholds BuildTeamTable(std::span<const GameResultRecord> results, TeamTable& table) {
+LeaderThresholds BuildTeamTable(std::span<const GameResultRecord> results, ReportTeamTable& table) {
     for (const GameResultRecord& g : results) {
         const bool visitorWins = g.Visitor.Runs >= g.Home.Runs;  // a tie counts for the visitor
         const int32_t v = FindTeamRow(table, StoredLeague(g.Visitor), g.Visitor.Name.view());
@@ -177,10 +177,9 @@ LeaderThresholds BuildTeamTable(std::span<const GameResultRecord> results, TeamT
         r.PercentKey = PercentKey(r.Won, r.Lost);
         maxGames = std::max(maxGames, r.Won + r.Lost);
     }
-    std::stable_sort(table.Rows.begin(), table.Rows.begin() + table.Count,
-                     [](const TeamTableRow& a, const TeamTableRow& b) {
-                         return CompareBytes(SortKey(a), SortKey(b)) > 0;
-                     });
+    std::stable_sort(
+        table.Rows.begin(), table.Rows.begin() + table.Count,
+        [](const TeamTableRow& a, const TeamTableRow& b) { return CompareBytes(SortKey(a), SortKey(b)) > 0; });
 
     LeaderThresholds t;
     t.PlateAppearances = Round(3.05 * maxGames);
@@ -197,7 +196,7 @@ void WriteTitleBlock(ReportText& out, std::string_view baseName) {
     out.Blank();
 }
 
-void WriteStandings(ReportText& out, const TeamTable& table) {
+void WriteStandings(ReportText& out, const ReportTeamTable& table) {
     TeamTableRow grand;
     int32_t leagues = 0;
     for (int32_t i = 1; i <= table.Count;) {

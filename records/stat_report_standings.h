@@ -27,8 +27,8 @@ struct TeamTableRow {
     int32_t Scored = 0, Allowed = 0, Hits = 0, Errors = 0, LeftOnBase = 0, DoublePlays = 0;
 };
 
-// The team table: rows 1..Count of a capacity fixed when it is made.
-struct TeamTable {
+// The team table of a report: rows 1..Count of a capacity fixed when it is made.
+struct ReportTeamTable {
     NumberedList<TeamTableRow> Rows;
     int32_t Count = 0;
     // Teams met in the results after the table was full; their games are left out.
@@ -40,7 +40,7 @@ int32_t TeamTableCapacity();
 
 // The row of the team with this league letter (as the table stores it) and
 // name, added when there is none; 0 when a new row does not fit.
-int32_t FindTeamRow(TeamTable& table, char league, std::string_view name);
+int32_t FindTeamRow(ReportTeamTable& table, char league, std::string_view name);
 
 // The qualifying marks of the leader lists, from the most games any team has played.
 struct LeaderThresholds {
@@ -51,12 +51,12 @@ struct LeaderThresholds {
 // Fills the table from the game results in file order, computes the sort keys
 // and sorts the rows by league, division and key, best first. A team that no
 // longer fits is told on the console once and its games are left out.
-LeaderThresholds BuildTeamTable(std::span<const GameResultRecord> results, TeamTable& table);
+LeaderThresholds BuildTeamTable(std::span<const GameResultRecord> results, ReportTeamTable& table);
 
 // The block that opens the report: program, date, time and file.
 void WriteTitleBlock(ReportText& out, std::string_view baseName);
 
-void WriteStandings(ReportText& out, const TeamTable& table);
+void WriteStandings(ReportText& out, const ReportTeamTable& table);
 
 // The highlights file's lines (when there are any) and the batters whose
 // hitting streak has reached 10 games.

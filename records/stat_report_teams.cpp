@@ -58,10 +58,9 @@ struct SplitFigures {
 
 std::string SplitLine(std::string_view label, const SplitFigures& f, const BatterStatRecord& rec) {
     // Hit-by-pitch has no split: the share of the season's by the split's at-bats.
-    const int32_t hbp =
-        rec.HitByPitch == 0 || rec.AtBats == 0
-            ? 0
-            : Round(static_cast<double>(rec.HitByPitch) * f.AtBats / static_cast<double>(rec.AtBats));
+    const int32_t hbp = rec.HitByPitch == 0 || rec.AtBats == 0
+                            ? 0
+                            : Round(static_cast<double>(rec.HitByPitch) * f.AtBats / static_cast<double>(rec.AtBats));
     const int32_t tb = f.Hits + f.Doubles + 2 * f.Triples + 3 * f.HomeRuns;
     float avg = 0, slg = 0, hrRate = 0, ob = 0;
     if (f.AtBats > 0) {
@@ -87,8 +86,8 @@ void WriteSplitLines(ReportText& out, const BatterStatRecord& r) {
                        r.WalksVsRight, r.StrikeoutsVsRight},
                       r));
     out.Add(SplitLine("  .vs LHP",
-                      {r.AtBatsVsLeft, r.HitsVsLeft, r.DoublesVsLeft, r.TriplesVsLeft, r.HomeRunsVsLeft,
-                       r.WalksVsLeft, r.StrikeoutsVsLeft},
+                      {r.AtBatsVsLeft, r.HitsVsLeft, r.DoublesVsLeft, r.TriplesVsLeft, r.HomeRunsVsLeft, r.WalksVsLeft,
+                       r.StrikeoutsVsLeft},
                       r));
 }
 
@@ -227,7 +226,8 @@ private:
             out_.Add("Batting");
             out_.Blank();
             out_.Add(
-                "Name                Avg      G     AB   Runs   Hits     TB    2B    3B     HR    RBI    SH    SF    HBP "
+                "Name                Avg      G     AB   Runs   Hits     TB    2B    3B     HR    RBI    SH    SF    "
+                "HBP "
                 "   BB     SO    SB    CS   SB%  GIDP   ERR    OB   Slg   HR   OPS  TAvg RC/27");
         }
         BattingSums other;
@@ -241,8 +241,7 @@ private:
                 return false;
             }
             if (++records_ > WalkRecordLimit) {
-                out_.Add("The report ends here: it reads at most " + LTrim(Str(WalkRecordLimit)) +
-                         " batting records.");
+                out_.Add("The report ends here: it reads at most " + LTrim(Str(WalkRecordLimit)) + " batting records.");
                 return false;
             }
             const BatterStatRecord& rec = files_.Batting[b_];
@@ -283,7 +282,8 @@ private:
             out_.Add("Pitching");
             out_.Add(Spaces(135) + "Opp   Opp   Opp   Opp");
             out_.Add(
-                "Name                 W     L     S   BS    ERA     G    GS    CG  ShO     Inns   Hits   Runs   ERun     "
+                "Name                 W     L     S   BS    ERA     G    GS    CG  ShO     Inns   Hits   Runs   ERun   "
+                "  "
                 "HR    HBP    BB     SO  SO/9   Avg   Slg    OB   OPS");
         }
         for (; p_ <= lastPitcher_ && TeamOf(files_.Pitching[p_]) == team; ++p_) {
@@ -310,7 +310,8 @@ private:
             out_.Blank();
             out_.Add("                                                 Games-By-Position");
             out_.Add(
-                "Name               Tot      P      C     1B     2B     3B     SS     LF     CF     RF     DH    Errors   "
+                "Name               Tot      P      C     1B     2B     3B     SS     LF     CF     RF     DH    "
+                "Errors   "
                 "Assts     POs   Pct%");
         }
         for (; f_ <= lastFielder_ && TeamOf(files_.Fielding[f_]) == team; ++f_) {
