@@ -59,13 +59,18 @@ protected:
     }
 
     // The report of the files; its lines (empty when none was written).
-    std::vector<std::string> Report(const StatReportChoices& choices) {
+    // The report is made from inside the folder, so that the name it shows
+    // is the same in every run of the test.
+    std::vector<std::string> Report(const StatReportChoices& choices, const std::string& base = "SEASON") {
+        const std::filesystem::path old = std::filesystem::current_path();
+        std::filesystem::current_path(dir);
         std::string name;
-        written = StatReport((dir / "SEASON").string(), name, choices);
+        written = StatReport(base, name, choices);
+        std::filesystem::current_path(old);
         std::vector<std::string> lines;
         if (written) {
-            EXPECT_EQ(name, (dir / "SEASON.PRN").string());
-            plat::ReadTextLines(name, lines);
+            EXPECT_EQ(name, "SEASON.PRN");
+            plat::ReadTextLines((dir / name).string(), lines);
         }
         return lines;
     }
