@@ -121,8 +121,8 @@ struct PositionLine {
     int32_t position, games, errors, putouts, assists;
 };
 
-inline bb::FielderStatRecord Fielder(const char* league, const char* team, const char* name, char hand,
-                                     int32_t games, const std::vector<PositionLine>& at) {
+inline bb::FielderStatRecord Fielder(const char* league, const char* team, const char* name, char hand, int32_t games,
+                                     const std::vector<PositionLine>& at) {
     auto f = stattest::Player<bb::FielderStatRecord>(league, team, name, hand);
     f.FieldGames = games;
     for (const PositionLine& p : at) {
