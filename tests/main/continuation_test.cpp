@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -171,6 +172,27 @@ TEST_F(ContinuationTest, LeavingTheEndOfATwoTeamRunKeepsItsStatistics) {
     EXPECT_GE(Size("T2.STB"), 0);
     EXPECT_TRUE(backend->Saw("That's the ballgame!"));
     EXPECT_EQ(bb::RunOptions.StatFile, "");
+}
+
+TEST_F(ContinuationTest, StatisticsReportOpensFromTheEndOfRunMenuInTheViewer) {
+    ASSERT_EQ(Run({"/V:25NHER", "/H:25AKES", "/N:2", "/ST:T3", "/X"}), 0);
+    bbtest::ResetRunRecords();
+    UseBackend(false);
+    UseStatFile("T3");
+    bb::ScheduleRun.GamesPlayed = 2;
+    // "S", then Esc for every wait: the options form generates the report,
+    // the viewer is closed, and the menu is left.
+    backend->PushKeys("S");
+    EXPECT_EQ(bb::EndOfRunMenu(), RunStep::MainMenu);
+    EXPECT_TRUE(backend->Saw("Statistics Report Options"));
+    EXPECT_TRUE(backend->Saw("League Leaders            [Y,n] Y"));
+    // The viewer's first screen and its key bar.
+    EXPECT_TRUE(backend->Saw("Kavrin Baseball Statistics"));
+    EXPECT_TRUE(backend->Saw("T3.PRN"));
+    const std::vector<std::string> report = Lines("T3.PRN");
+    EXPECT_NE(std::find_if(report.begin(), report.end(),
+                           [](const std::string& l) { return l.starts_with("LEAGUE BATTING SUMMARY BY TEAM"); }),
+              report.end());
 }
 
 TEST_F(ContinuationTest, QuitFromThePostGameMenuSavesTheScheduleRunAndAsksForTheMainMenu) {
