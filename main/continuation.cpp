@@ -168,6 +168,8 @@ bool SharedMenuKey(int32_t key) {
             return true;
         case 'S':
             if (IsSet(RunOptions.StatFile)) {
+                // The report reads the files: the games played since the last save go there first.
+                if (!StatFiles.StatsSaved) SaveRunStatistics();
                 PushScreen();
                 StatReportOptions();
                 PopScreen();

@@ -174,25 +174,32 @@ TEST_F(ContinuationTest, LeavingTheEndOfATwoTeamRunKeepsItsStatistics) {
     EXPECT_EQ(bb::RunOptions.StatFile, "");
 }
 
-TEST_F(ContinuationTest, StatisticsReportOpensFromTheEndOfRunMenuInTheViewer) {
+TEST_F(ContinuationTest, StatisticsReportOpensFromThePostGameMenuInTheViewer) {
     ASSERT_EQ(Run({"/V:25NHER", "/H:25AKES", "/N:2", "/ST:T3", "/X"}), 0);
     bbtest::ResetRunRecords();
     UseBackend(false);
+    bb::SetUpScreenHooks hooks;
+    hooks.PlayAgainPrompt = [] { return 'N'; };
+    bb::SetSetUpScreenHooks(hooks);
     UseStatFile("T3");
-    bb::ScheduleRun.GamesPlayed = 2;
+    // The games are in the tables but were never saved to the player files.
+    for (const char* ext : {".STB", ".STP", ".STF"}) std::filesystem::remove(dir->File(std::string("T3") + ext));
+    bb::StatFiles.StatsSaved = false;
+    bb::ScheduleRun.GamesPlayed = bb::ScheduleRun.GamesInEntry = bb::ScheduleRun.GamesDoneInEntry = 2;
     // "S", then Esc for every wait: the options form generates the report,
     // the viewer is closed, and the menu is left.
     backend->PushKeys("S");
-    EXPECT_EQ(bb::EndOfRunMenu(), RunStep::MainMenu);
+    EXPECT_EQ(bb::PostGameMenu(), RunStep::MainMenu);
     EXPECT_TRUE(backend->Saw("Statistics Report Options"));
     EXPECT_TRUE(backend->Saw("League Leaders            [Y,n] Y"));
     // The viewer's first screen and its key bar.
     EXPECT_TRUE(backend->Saw("Kavrin Baseball Statistics"));
     EXPECT_TRUE(backend->Saw("T3.PRN"));
+    // The report holds the games: they were saved before it was made.
     const std::vector<std::string> report = Lines("T3.PRN");
-    EXPECT_NE(std::find_if(report.begin(), report.end(),
-                           [](const std::string& l) { return l.starts_with("LEAGUE BATTING SUMMARY BY TEAM"); }),
-              report.end());
+    EXPECT_NE(
+        std::find_if(report.begin(), report.end(), [](const std::string& l) { return l.starts_with("25 HERONS ---"); }),
+        report.end());
 }
 
 TEST_F(ContinuationTest, QuitFromThePostGameMenuSavesTheScheduleRunAndAsksForTheMainMenu) {
