@@ -83,11 +83,11 @@ bool AskOptions(std::string& statFile, StatReportChoices& choices) {
     fields[kSplitLines].Value = "N";
     fields[kFieldingDetail].Value = "N";
 
+    DrawBox({L.OriginRow + 8, L.OriginCol + 8, L.OriginRow + 21, L.OriginCol + 72}, ColorSet.NormalAttr,
+            {.title = "Statistics Report Options", .caption = "ESC (or close window):Generate Report  F3:Cancel"});
     int32_t key = 0;
     {
         DimmedNormalColours dimmed;
-        DrawBox({L.OriginRow + 8, L.OriginCol + 8, L.OriginRow + 21, L.OriginCol + 72}, ColorSet.NormalAttr,
-                {.title = "Statistics Report Options", .caption = "ESC (or close window):Generate Report  F3:Cancel"});
         int32_t first = 1;
         for (;;) {
             DataEntryForm(key, {KeyF3, KeyEsc, KeyEsc}, kFieldCount, first, fields);
