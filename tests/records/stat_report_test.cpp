@@ -288,6 +288,25 @@ TEST_F(StatReportTest, MissingOrOldFilesAreNamedAndNothingIsWritten) {
     }
 }
 
+TEST_F(StatReportTest, PlayerCountsComeFromTheHeaderCappedToTheRecordsPresent) {
+    // The Herons' two batters stand at elements 2 and 3 of the batting file.
+    struct Case {
+        int32_t headerCount;
+        bool halePresent;
+    };
+    for (const Case& c : {Case{2, false}, Case{1000, true}}) {
+        WriteFixture();
+        std::string bytes = PlayerFile(FixtureBatters());
+        const std::string header = stattest::Bytes(stattest::Header<BatterStatRecord>(c.headerCount));
+        bytes.replace(0, header.size(), header);
+        WriteFile(".STB", bytes);
+        const auto lines = Report(Everything());
+        ASSERT_TRUE(written) << c.headerCount;
+        EXPECT_EQ(LineStarting(lines, "Hale, Hal       R  .417") != nullptr, c.halePresent) << c.headerCount;
+        EXPECT_NE(LineStarting(lines, "[Other]"), nullptr) << c.headerCount;  // Gray, element 2
+    }
+}
+
 TEST_F(StatReportTest, TeamsBeyondTheLimitAreToldOnceAndLeftOut) {
     WriteFixture();
     ConfigSettings.StatTeamLimit = 3;
