@@ -1,4 +1,4 @@
-// The first part of the statistics report: the team table built from the game
+// The opening sections of the statistics report: the team table built from the game
 // results, the title block, the standings by league and division, the
 // highlights and the batting streaks in progress.
 #pragma once
