@@ -284,7 +284,9 @@ TEST_F(StatReportTest, MissingOrOldFilesAreNamedAndNothingIsWritten) {
             EXPECT_TRUE(BoxSaid("SEASON" + std::string(c.remove))) << "the file's name";
         }
         EXPECT_FALSE(std::filesystem::exists(File(".PRN"))) << c.said;
-        if (*c.remove != '\0') EXPECT_FALSE(std::filesystem::exists(File(c.remove))) << "created by the check";
+        if (*c.remove != '\0') {
+            EXPECT_FALSE(std::filesystem::exists(File(c.remove))) << "created by the check";
+        }
     }
 }
 
