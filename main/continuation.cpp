@@ -8,6 +8,7 @@
 #include "main/lineup_snapshot.h"
 #include "main/program_end.h"
 #include "main/quitting.h"
+#include "main/rotation_and_play_again.h"
 #include "main/setup_screens.h"
 #include "managers/auto_lineup.h"
 #include "managers/rotation.h"
@@ -226,12 +227,19 @@ RunStep EndOfPairing(bool& backToMenu) {
     StatFiles.GameResultsOpen = false;
     SaveRunStatistics();
     // Without a terminal nobody can answer the prompt.
-    const char answer = plat::NonInteractiveRun() ? 'N' : AskPlayAgain();
-    if (answer == 0) {
-        backToMenu = true;
-        return RunStep::PostGameMenu;
+    std::string answer = "N";
+    if (!plat::NonInteractiveRun()) {
+        PushScreen();
+        FormFields form;
+        const int32_t key = PlayAgainPrompt(form);
+        PopScreen();
+        if (key == KeyF3) {
+            backToMenu = true;
+            return RunStep::PostGameMenu;
+        }
+        answer = form[1].Value;
     }
-    if (answer == 'Y') {
+    if (answer == "Y") {
         RESTFRSNAP();
         ClearGameArrays();
         rng::Seed(static_cast<uint32_t>(plat::SecondsSinceMidnight() * 100.0));

@@ -1,8 +1,36 @@
 #include "main/field_photograph.h"
 
+#include <string_view>
+
+#include "platform/files.h"
+#include "screen/boxes.h"
+#include "shared/game_state.h"
+#include "shared/screen_layout.h"
+
 namespace bb {
 
-// No picture window exists on this system, so there is nothing to show.
+namespace {
+
+constexpr std::string_view kStadiumList = "STADIUM.TXT";
+
+// No picture window exists on this system: the stadium list has nothing a
+// person could choose, and says so.
+void NoPhotographs() { MessageBox("No photographs come with this version."); }
+
+}  // namespace
+
 void ShowFieldPhotograph() {}
+
+void ChangeBallpark() {
+    GameLoop.ChangeBackground = "N";
+    const ScreenLayoutRecord& L = ScreenLayout;
+    if (L.ConsoleCols == 80 || L.ConsoleRows == 25 || !plat::FileExists(kStadiumList)) return;
+    NoPhotographs();
+}
+
+std::string StadiumPicker() {
+    NoPhotographs();
+    return {};
+}
 
 }  // namespace bb

@@ -10,9 +10,11 @@
 #include "main/field_photograph.h"
 #include "main/game_loop.h"
 #include "main/lineup_snapshot.h"
+#include "main/manager_options.h"
 #include "main/program_end.h"
 #include "main/quitting.h"
 #include "main/setup_screens.h"
+#include "main/simulation_options.h"
 #include "main/stat_panels.h"
 #include "managers/auto_lineup.h"
 #include "managers/rotation.h"
@@ -368,6 +370,23 @@ void AskManualGameRules() {
     }
 }
 
+// "Simulation Options" of a two-team run: the number of games and each
+// team's line-up choices.
+void AskSimulationOptions() {
+    RunOptionsRecord& o = RunOptions;
+    FormFields form;
+    ShowSimulationOptions(5, form);
+    EditSimulationOptions(form, 1);
+    ScheduleRun.GamesInEntry = ScheduleRun.GamesInRun = ValInt(form[1].Value);
+    o.AutoLineupOption[1] = form[2].Value == "Y";
+    o.AutoLineupOption[2] = form[3].Value == "Y";
+    o.BattingOrderOption[1] = form[4].Value;
+    o.BattingOrderOption[2] = form[5].Value;
+    o.DHOption = form[6].Value;
+    o.AutoRunnerOption = form[7].Value;
+    o.SpotStarters = form[8].Value;
+}
+
 // The starting pitchers of SetUpGame; false when a picker was cancelled.
 bool ChooseSetUpStarters() {
     const bool manual = ScreenLayout.ModeLetter == "M";
@@ -516,7 +535,7 @@ RunStep SetUpGame(bool atPitchers) {
 
     if (mode == "T") {
         RestoreBackground();
-        OpenSimulationOptions();
+        AskSimulationOptions();
     } else if (mode == "M") {
         AskManualGameRules();
     }
@@ -538,7 +557,8 @@ RunStep SetUpGame(bool atPitchers) {
         ComputerManagesBoth();
         ConfigSettings.SoundOn = false;
         RestoreBackground();
-        OpenMoreSimulationOptions();
+        FormFields form;
+        MoreSimulationOptions(6, form);
         LoadEraLeagueAverages(RunOptions.EraNormalization);
         s.ClearScreenAtStart = true;
         ScreenLayout.GameScreenOn = !(GameState.PlayDelay == 0 && NoPauseOptions());
@@ -548,7 +568,8 @@ RunStep SetUpGame(bool atPitchers) {
     if (mode == "M" && !s.CommandLineGame) {
         GameState.PlayDelay = ConfigSettings.ManualDelay < 2 ? 3 : ConfigSettings.ManualDelay;
         RestoreBackground();
-        OpenManagerOptions();
+        FormFields form;
+        ManagerOptionsDialog(form);
         ScreenLayout.GraphicsWindow = false;
     }
     LoadEraLeagueAverages(RunOptions.EraNormalization);

@@ -16,10 +16,6 @@ void SetGameWindowHooks(const GameWindowHooks& hooks) { gHooks = hooks; }
 
 const GameWindowHooks& InstalledGameWindowHooks() { return gHooks; }
 
-void OpenGameOptionsForm() {
-    if (gHooks.GameOptionsForm) gHooks.GameOptionsForm();
-}
-
 QuitChoice AskQuitPending() { return gHooks.QuitPending ? gHooks.QuitPending() : QuitChoice::PlayOn; }
 
 void OpenStrategyMenu(int32_t team, int32_t& item) {
@@ -60,10 +56,6 @@ void ShowRosterTable(int32_t team, int32_t top, int32_t left, int32_t bottom, in
         const int32_t key = GetKeyCode();
         if (key == KeyEnter || key == KeyEsc) return;
     }
-}
-
-void OpenBackgroundChoice() {
-    if (gHooks.ChooseBackground) gHooks.ChooseBackground();
 }
 
 }  // namespace bb

@@ -1,6 +1,6 @@
 // The windows a game opens from its key loop and manager turn whose screens
-// are built elsewhere: the options form, quitting, the strategy menus and
-// panels, the line-up screens, defensive positioning, the background choice.
+// are built elsewhere: quitting, the strategy menus and panels, the line-up
+// screens, defensive positioning.
 // The game loop reaches them only through these entry points, so it does not
 // depend on how they draw. Until a screen installs itself its entry point
 // does nothing and reports "no change".
@@ -19,9 +19,6 @@ enum class QuitChoice {
 };
 
 struct GameWindowHooks {
-    // The in-game options form inside the "Options" box the caller drew
-    // (reads the layout and runs the dialog; its answers land in the shared records).
-    void (*GameOptionsForm)() = nullptr;
     // "Q" during a game.
     QuitChoice (*QuitPending)() = nullptr;
     // The pop-up strategy menu of team 1 or 2; item in: the initial bar, out: the choice (0 none).
@@ -39,8 +36,6 @@ struct GameWindowHooks {
     // A team's roster table inside the line-up box the caller drew, scrolled
     // by the user until Enter or Esc.
     void (*RosterTable)(int32_t team, int32_t top, int32_t left, int32_t bottom, int32_t right) = nullptr;
-    // The background picture choice the options form asked for.
-    void (*ChooseBackground)() = nullptr;
 };
 
 // Installs the entry points (a null member keeps doing nothing).
@@ -49,7 +44,6 @@ void SetGameWindowHooks(const GameWindowHooks& hooks);
 const GameWindowHooks& InstalledGameWindowHooks();
 
 // The entry points as the game loop calls them.
-void OpenGameOptionsForm();
 QuitChoice AskQuitPending();
 void OpenStrategyMenu(int32_t team, int32_t& item);
 void DrawStrategyPanelItems(int32_t top, int32_t left, int32_t bottom, int32_t right, int32_t kind);
@@ -58,6 +52,5 @@ void ToggleStrategyPanelItem(int32_t team, std::string_view state, bool showMark
 void OpenLineUp(int32_t team, int32_t& changed);
 void OpenDefensivePositioning(int32_t rowOffset, int32_t team);
 void ShowRosterTable(int32_t team, int32_t top, int32_t left, int32_t bottom, int32_t right);
-void OpenBackgroundChoice();
 
 }  // namespace bb

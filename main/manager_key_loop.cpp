@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "main/field_photograph.h"
+#include "main/game_options.h"
 #include "main/game_windows.h"
 #include "main/stat_panels.h"
 #include "platform/clock.h"
@@ -39,7 +40,6 @@ namespace {
 
 // Text holes of the graphics window: the menus and panels, and the boxes over the field.
 constexpr int32_t kVisitorMenuHole = 17, kHomeMenuHole = 18, kCardHole = 30;
-constexpr int32_t kOptionsFieldCount = 12;
 constexpr char kPanelCursorMark = static_cast<char>(175);
 
 bool Human(int32_t team) { return !TeamState.ComputerManages[team]; }
@@ -61,13 +61,15 @@ void HideCursor() {
 
 void OptionsBox(std::string_view caption) {
     const ScreenLayoutRecord& L = ScreenLayout;
-    const int32_t top = L.OriginRow + 7, left = L.OriginCol + 22, bottom = L.OriginRow + 8 + kOptionsFieldCount,
+    PushScreen();
+    FormFields form;
+    const int32_t count = ReadGameOptionsForm(form);
+    const int32_t top = L.OriginRow + 7, left = L.OriginCol + 22, bottom = L.OriginRow + 8 + count,
                   right = L.OriginCol + 54;
     const bool hole = L.GraphicsWindow && L.GameScreenOn;
-    PushScreen();
     if (hole) OpenTextHole(kCardHole, top, left, bottom, right);
     DrawBox({top, left, bottom, right}, ColorSet.NormalAttr, {.title = "Options", .caption = caption});
-    OpenGameOptionsForm();
+    GameOptionsDialog(count, form);
     PopScreen();
     if (hole) {
         CloseTextHole(kCardHole);
@@ -85,7 +87,7 @@ void ApplySchemeAndBackground() {
         l.SchemeShown = scheme;
         if (ScreenLayout.GameScreenOn) RefreshGameScreen();
     }
-    if (ScreenLayout.GameScreenOn && l.ChangeBackground == "Y") OpenBackgroundChoice();
+    if (ScreenLayout.GameScreenOn && l.ChangeBackground == "Y") ChangeBallpark();
 }
 
 void ShowBoxScore() {

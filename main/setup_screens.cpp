@@ -51,21 +51,4 @@ bool PickTwoTeams() {
     return gHooks.PickTeams();
 }
 
-void OpenSimulationOptions() {
-    if (!gHooks.SimulationOptions) NotAvailable("The Simulation Options dialog");
-    gHooks.SimulationOptions();
-}
-
-void OpenMoreSimulationOptions() {
-    if (!gHooks.MoreSimulationOptions) NotAvailable("The More Simulation Options dialog");
-    gHooks.MoreSimulationOptions();
-}
-
-void OpenManagerOptions() {
-    if (!gHooks.ManagerOptions) NotAvailable("The manager options dialog");
-    gHooks.ManagerOptions();
-}
-
-char AskPlayAgain() { return gHooks.PlayAgainPrompt ? gHooks.PlayAgainPrompt() : 'N'; }
-
 }  // namespace bb

@@ -1,6 +1,6 @@
 // The screens that the set-up of a game or a run opens and that are drawn
-// elsewhere: the human pickers and line-up screens, the option dialogs, the
-// play-again prompt. The set-up reaches them only through these entry points.
+// elsewhere: the human pickers and line-up screens and the statistics
+// recording dialog. The set-up reaches them only through these entry points.
 // A screen installs itself by setting its member; until then the entry point
 // says that the screen is not available yet, and where the set-up cannot go
 // on without it the program ends with exit code 1.
@@ -27,14 +27,6 @@ struct SetUpScreenHooks {
     // picked (TeamInfo.TeamFile and TeamFolder of both set), false for the
     // main menu.
     bool (*PickTeams)() = nullptr;
-    // "Simulation Options" of a two-team run (its answers land in the shared
-    // records), and "More Simulation Options".
-    void (*SimulationOptions)() = nullptr;
-    void (*MoreSimulationOptions)() = nullptr;
-    // The manager options dialog of a manual game.
-    void (*ManagerOptions)() = nullptr;
-    // "Play again with same teams?": 'Y', 'N', or 0 when left with F3.
-    char (*PlayAgainPrompt)() = nullptr;
 };
 
 // Installs the entry points; the installed ones, to change one member.
@@ -48,10 +40,5 @@ int32_t ChooseRotationStarter(int32_t team);
 void OpenLineupAndPositioning(int32_t team);
 bool RunStatsRecordingDialog();
 bool PickTwoTeams();
-void OpenSimulationOptions();
-void OpenMoreSimulationOptions();
-void OpenManagerOptions();
-// Missing: 'N' (the run ends as if the user declined).
-char AskPlayAgain();
 
 }  // namespace bb

@@ -154,21 +154,22 @@ TEST_F(ContinuationTest, ScheduleSkipsDeletedLinesAndEndsAtTheFileEnd) {
     EXPECT_TRUE(ListedStatFiles().empty());
 }
 
-int gPlayAgainAsked = 0;
-
 TEST_F(ContinuationTest, LeavingTheEndOfATwoTeamRunKeepsItsStatistics) {
-    gPlayAgainAsked = 0;
-    bb::SetUpScreenHooks hooks;
-    hooks.PlayAgainPrompt = [] { return ++gPlayAgainAsked == 1 ? '\0' : 'N'; };  // F3 first, then "N"
-    bb::SetSetUpScreenHooks(hooks);
     bb::RunOptions.StatFile = "T2";
     ASSERT_TRUE(bb::OpenStatFiles());
     bb::ScheduleRun.GamesInEntry = bb::ScheduleRun.GamesDoneInEntry = 3;
     ASSERT_EQ(Size("T2.STB"), -1);
 
-    backend->PushKeys("\r ");
+    // F3 on "Play again with same teams?" goes back to the menu; the second
+    // time Esc takes the proposed "N".
+    backend->PushKeys("\r");
+    backend->PushExtended(61);
+    backend->PushKeys(" \x1b");
     EXPECT_EQ(bb::PostGameMenu(), RunStep::MainMenu);
-    EXPECT_EQ(gPlayAgainAsked, 2);
+    int asked = 0;
+    for (const std::string& s : backend->screens)
+        asked += s.find("Play again with same teams? [y/N]") != std::string::npos;
+    EXPECT_EQ(asked, 2);
     EXPECT_GE(Size("T2.STB"), 0);
     EXPECT_TRUE(backend->Saw("That's the ballgame!"));
     EXPECT_EQ(bb::RunOptions.StatFile, "");
@@ -178,16 +179,13 @@ TEST_F(ContinuationTest, StatisticsReportOpensFromThePostGameMenuInTheViewer) {
     ASSERT_EQ(Run({"/V:25NHER", "/H:25AKES", "/N:2", "/ST:T3", "/X"}), 0);
     bbtest::ResetRunRecords();
     UseBackend(false);
-    bb::SetUpScreenHooks hooks;
-    hooks.PlayAgainPrompt = [] { return 'N'; };
-    bb::SetSetUpScreenHooks(hooks);
     UseStatFile("T3");
     // The games are in the tables but were never saved to the player files.
     for (const char* ext : {".STB", ".STP", ".STF"}) std::filesystem::remove(dir->File(std::string("T3") + ext));
     bb::StatFiles.StatsSaved = false;
     bb::ScheduleRun.GamesPlayed = bb::ScheduleRun.GamesInEntry = bb::ScheduleRun.GamesDoneInEntry = 2;
     // "S", then Esc for every wait: the options form generates the report,
-    // the viewer is closed, and the menu is left.
+    // the viewer is closed, the menu is left and "Play again" keeps its "N".
     backend->PushKeys("S");
     EXPECT_EQ(bb::PostGameMenu(), RunStep::MainMenu);
     EXPECT_TRUE(backend->Saw("Statistics Report Options"));
