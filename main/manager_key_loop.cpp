@@ -326,11 +326,12 @@ GameStep HumanKey(KeyLoopState& st) {
     if (key == 'O' && options && !st.AnyPanel()) {
         OptionsBox("ESC to Exit");
         DrawMenuBar(0);
+        // Also when the computer now manages both teams: every answer of the form takes effect at once.
+        ApplySchemeAndBackground();
         if (BothComputer()) {
             DrawScoreboard(TrueValue, TrueValue);
             return GameStep::ManagerTurn;
         }
-        ApplySchemeAndBackground();
         SetDoneFlags();
         return GameStep::KeyLoop;
     }

@@ -44,10 +44,15 @@ TEST_F(OptionsKeyTest, AVisitorHandedToAPersonWaitsForHimAtTheNextPitch) {
     EXPECT_EQ(ManagerKeyLoop(), GameStep::ManagerTurn);
     EXPECT_GT(console->waits.size(), waits);
 
-    // Back to the computer from the human loop: the loop ends at once.
-    console->PushKeys("ONY\x1b");
+    // Back to the computer from the human loop: the loop ends at once, and
+    // the new colour scheme and the background choice are not forgotten.
+    ScreenLayout.GameScreenOn = true;
+    console->PushKeys("ONYY32Y\x1b");
     EXPECT_EQ(ManagerKeyLoop(), GameStep::ManagerTurn);
     EXPECT_TRUE(TeamState.ComputerManages[1]);
+    EXPECT_EQ(ConfigSettings.ColorScheme, 2);
+    EXPECT_EQ(GameLoop.SchemeShown, 2);
+    EXPECT_EQ(GameLoop.ChangeBackground, "N");
 }
 
 TEST_F(OptionsKeyTest, NoOptionsRefusesTheKey) {
