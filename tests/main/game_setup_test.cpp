@@ -166,3 +166,36 @@ TEST_F(GameSetupTest, EveryGameStartsWithTheLineupsInThePlayLog) {
 }
 
 }  // namespace
+
+TEST_F(GameSetupTest, ATwoTeamRunTakesItsAnswersFromBothSimulationForms) {
+    bb::SetUpScreenHooks hooks;
+    hooks.ChooseRotation = [](int32_t) { return 10; };
+    bb::SetSetUpScreenHooks(hooks);
+    bb::ScreenLayout.ModeLetter = "T";
+    bb::TeamInfo.TeamFile[1] = "25NHER";
+    bb::TeamInfo.TeamFile[2] = "25AKES";
+    // Three games, both line-ups by the computer, the batting orders "C" and
+    // "F", no designated hitter, the automatic runner, spot starters; then a
+    // pause after every game and the delay 2.
+    backend->PushKeys("3\tYYCFNYY\x1b");
+    backend->PushKeys("\tY2\x1b");
+
+    EXPECT_EQ(bb::SetUpGame(), RunStep::StartGame);
+    EXPECT_TRUE(backend->Saw("How many games do you want to simulate?"));
+    EXPECT_TRUE(backend->Saw("More Simulation Options"));
+    const bb::RunOptionsRecord& o = bb::RunOptions;
+    EXPECT_EQ(bb::ScheduleRun.GamesInEntry, 3);
+    EXPECT_EQ(bb::ScheduleRun.GamesInRun, 3);
+    EXPECT_TRUE(o.AutoLineupOption[1]);
+    EXPECT_TRUE(o.AutoLineupOption[2]);
+    EXPECT_EQ(o.BattingOrderOption[1], "C");
+    EXPECT_EQ(o.BattingOrderOption[2], "F");
+    EXPECT_EQ(o.DHOption, "N");
+    EXPECT_EQ(o.AutoRunnerOption, "Y");
+    EXPECT_EQ(o.SpotStarters, "Y");
+    EXPECT_EQ(o.PauseGameOption, "Y");
+    EXPECT_EQ(bb::GameState.PlayDelay, 2);
+    EXPECT_EQ(bb::GameState.SavedDelay, 2);
+    EXPECT_TRUE(bb::TeamState.ComputerManages[1] && bb::TeamState.ComputerManages[2]);
+    EXPECT_TRUE(bb::ScreenLayout.GameScreenOn);
+}
