@@ -331,6 +331,38 @@ TEST(CommandLineRunsE2E, GameInATerminalEndsAtThePostGameMenu) {
     EXPECT_FALSE(PlayerRecords<bb::BatterStatRecord>(home.Bytes("T3.STB")).empty());
 }
 
+TEST(CommandLineRunsE2E, OptionsDuringANarratedGameAndPlayAgainAfterIt) {
+    if (!e2e::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+    HomeCopy home;
+    OneInningGames(home);
+    e2e::TmuxSession s;
+    ASSERT_TRUE(StartOneGame(s, home, "/DEL:1"));
+    ASSERT_TRUE(s.WaitForText("Game: 1 of 1", 20000)) << s.Capture();
+    // "O" opens the options form at the next pitch; quick play finishes the game at once.
+    ASSERT_TRUE(s.SendText("o"));
+    ASSERT_TRUE(s.WaitForText("Quick-Play game:      [Y/N] N", 20000)) << s.Capture();
+    const std::string form = s.Capture();
+    EXPECT_NE(form.find("Delay (Play-by-Play)  [0-7] 1"), std::string::npos) << form;
+    EXPECT_NE(form.find("ESC (or close) to Exit"), std::string::npos) << form;
+    ASSERT_TRUE(s.SendText("y"));
+    ASSERT_TRUE(s.SendKeys({"Escape"}));
+    ASSERT_TRUE(s.WaitForText("That's the ballgame!", 20000)) << s.Capture();
+
+    // After the game: "Play again with same teams?"; F3 goes back to the menu.
+    ASSERT_TRUE(s.SendKeys({"Enter"}));
+    ASSERT_TRUE(s.WaitForText("Play again with same teams? [y/N] N", 5000)) << s.Capture();
+    ASSERT_TRUE(s.SendKeys({"F3"}));
+    for (int waited = 0; waited < 5000 && s.Capture().find("Play again") != std::string::npos; waited += 100)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_NE(s.Capture().find("That's the ballgame!"), std::string::npos) << s.Capture();
+    ASSERT_TRUE(s.SendText("q"));
+    ASSERT_TRUE(s.WaitForText("Return to Main Menu? [y/N]")) << s.Capture();
+    ASSERT_TRUE(s.SendText("n"));
+    int code = -1;
+    ASSERT_TRUE(s.WaitForExit(code)) << s.Capture();
+    EXPECT_EQ(code, 0);
+}
+
 TEST(CommandLineRunsE2E, InterruptInATerminalRestoresItAndEnds) {
     if (!e2e::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
     HomeCopy home;
