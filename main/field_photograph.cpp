@@ -1,7 +1,5 @@
 #include "main/field_photograph.h"
 
-#include <string_view>
-
 #include "platform/files.h"
 #include "screen/boxes.h"
 #include "shared/game_state.h"
@@ -10,8 +8,6 @@
 namespace bb {
 
 namespace {
-
-constexpr std::string_view kStadiumList = "STADIUM.TXT";
 
 // No picture window exists on this system: the stadium list has nothing a
 // person could choose, and says so.
@@ -24,7 +20,7 @@ void ShowFieldPhotograph() {}
 void ChangeBallpark() {
     GameLoop.ChangeBackground = "N";
     const ScreenLayoutRecord& L = ScreenLayout;
-    if (L.ConsoleCols == 80 || L.ConsoleRows == 25 || !plat::FileExists(kStadiumList)) return;
+    if (L.ConsoleCols == 80 || L.ConsoleRows == 25 || !plat::FileExists(StadiumListFile)) return;
     NoPhotographs();
 }
 

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace bb {
+
+// The list of ballpark photographs the user keeps beside the program.
+inline constexpr std::string_view StadiumListFile = "STADIUM.TXT";
 
 // Shows the photograph named by PhotoFile and sets up its window.
 void ShowFieldPhotograph();

@@ -51,8 +51,6 @@ enum Field : int32_t {
     Focusing = 11
 };
 
-constexpr std::string_view kStadiumList = "STADIUM.TXT";
-
 // The field the form must go back to, or 0 when the answers pass.
 int32_t FirstRefusedField(const FormFields& f) {
     const ScreenLayoutRecord& L = ScreenLayout;
@@ -118,7 +116,7 @@ void ManagerOptionsDialog(FormFields& f) {
     PrintAt(L.OriginRow + 11, L.OriginCol + 74, "+", ColorSet.InputAttr);
 
     f = LoadFormLayout(kLayout, L.OriginRow, L.OriginCol);
-    const bool stadiums = plat::FileExists(kStadiumList);
+    const bool stadiums = plat::FileExists(StadiumListFile);
     f[VisitorAuto].Value = "N";
     f[HomeAuto].Value = "N";
     f[Delay].Value = LTrim(Str(GameState.PlayDelay));
