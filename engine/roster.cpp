@@ -26,6 +26,22 @@ void SwapSlots(SlotTable<T>& t, int32_t a, int32_t b, int32_t team) {
     std::swap(t(a, team), t(b, team));
 }
 
+// Every per-slot value of the slot as an empty row has it.
+void ClearSlot(int32_t slot, int32_t team) {
+    RosterRecord& r = Roster;
+    r.OutOfGame(slot, team) = false;
+    r.PlayerName(slot, team) = Spaces(18);
+    r.PlatoonTag(slot, team) = r.BatsThrows(slot, team) = r.PlayerCode81(slot, team) = r.PlayerCode51(slot, team) = 0;
+    r.SlotPlayerNo(slot, team) = r.LineupPosition(slot, team) = 0;
+    r.SeasonAtBats(slot, team) = r.SeasonHits(slot, team) = r.SeasonDoubles(slot, team) = 0;
+    r.SeasonTriples(slot, team) = r.SeasonHomeRuns(slot, team) = r.SeasonWalks(slot, team) = 0;
+    r.SeasonStrikeouts(slot, team) = r.SeasonRBI(slot, team) = r.DefenseRating(slot, team) = 0;
+    r.SeasonSteals(slot, team) = r.SeasonCaughtStealing(slot, team) = r.SeasonGames(slot, team) = 0;
+    r.PositionList(slot, team).Clear();
+    r.GamesAtPosition(slot, team).Clear();
+    r.Speed(slot, team) = 0;
+}
+
 // The first bench slot, just after the pitchers.
 int32_t FirstBenchSlot(int32_t team) { return TeamInfo.LastPitcherSlot[team] + 1; }
 
@@ -174,17 +190,16 @@ void RemoveDH(int32_t team) {
         return;
     }
     const int32_t bench = FirstBenchSlot(team);
-    // The designated hitter needs a free row at the end of the bench; with a
-    // full bench the last bench player would be overwritten by the pitcher.
-    if (!SlotInRange(bench) || !EmptyName(r.PlayerName(RosterSlots, team))) {
-        MessageBox("No room on the bench for the designated hitter of " + RTrim(TeamInfo.TeamName[team]) +
-                   "|The designated hitter stays in the line-up.");
-        return;
+    if (SlotInRange(bench) && EmptyName(r.PlayerName(RosterSlots, team))) {
+        for (int32_t s = RosterSlots; s >= bench + 1; --s) PlayerSwitch(s - 1, s, team);
+        PlayerSwitch(dhSlot, bench, team);
+        r.LineupPosition(bench, team) = 7;
+    } else {
+        // A full roster has no free row to seat him: the designated hitter
+        // sits this game out and his row becomes the pitcher's, so the
+        // pitcher still bats and the bench is as the team file has it.
+        ClearSlot(dhSlot, team);
     }
-
-    for (int32_t s = RosterSlots; s >= bench + 1; --s) PlayerSwitch(s - 1, s, team);
-    PlayerSwitch(dhSlot, bench, team);
-    r.LineupPosition(bench, team) = 7;
     for (int32_t s = dhSlot; s <= 8; ++s) PlayerSwitch(s, s + 1, team);
     PitcherToBattingSlot(9, team);
 }

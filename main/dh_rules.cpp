@@ -42,6 +42,13 @@ bool HomeLeagueUsesAutoRunner() {
     return (league == "A" || league == "N") && HomeCentury() == "20" && HomeYear() > "21";
 }
 
+// A run that asked no question (a command-line, schedule or series run) has
+// no answer yet, or one that is no answer: it takes the proposed one, now
+// that both team files are loaded and the home team's season is known.
+void AnswerIfUnanswered(std::string& option, std::string_view answers, std::string (*proposed)()) {
+    if (option.size() != 1 || answers.find(option[0]) == std::string_view::npos) option = proposed();
+}
+
 bool LineupHasDH(int32_t team) {
     for (int32_t s = 1; s <= LineupSlots; ++s)
         if (Roster.LineupPosition(s, team) == 10) return true;
@@ -84,6 +91,7 @@ std::string AutoRunnerDefault() {
 
 void SetDHRule() {
     GameStateRecord& g = GameState;
+    AnswerIfUnanswered(RunOptions.DHOption, "YANHE", DHDefault);
     const std::string& option = RunOptions.DHOption;
     if (option == "Y" || option == "A") {
         g.DHInUse = true;
@@ -94,7 +102,7 @@ void SetDHRule() {
         // The home team's file may say otherwise; the visitor's never counts.
         if (TeamInfo.TeamDHRule[2] == TrueValue) g.DHInUse = true;
         if (TeamInfo.TeamDHRule[2] == 1) g.DHInUse = false;
-    } else if (option == "E") {
+    } else {
         g.DHInUse = LineupHasDH(1) || LineupHasDH(2);
     }
     if (g.DHInUse) {
@@ -108,12 +116,13 @@ void SetDHRule() {
 
 void SetAutoRunnerRule() {
     GameStateRecord& g = GameState;
+    AnswerIfUnanswered(RunOptions.AutoRunnerOption, "YANH", AutoRunnerDefault);
     const std::string& option = RunOptions.AutoRunnerOption;
     if (option == "Y" || option == "A")
         g.AutoRunnerInUse = true;
     else if (option == "N")
         g.AutoRunnerInUse = false;
-    else if (option == "H")
+    else
         g.AutoRunnerInUse = HomeLeagueUsesAutoRunner();
 }
 

@@ -99,20 +99,29 @@ TEST_F(RosterTest, AddDHWithoutBenchOrPitcher) {
     EXPECT_EQ(Roster.PlayerName(9, 1), "Hall, Bo");
 }
 
-TEST_F(RosterTest, RemoveDHKeepsAFullBench) {
-    // A line-up with a designated hitter and all 51 rows used.
+TEST_F(RosterTest, RemoveDHFromAFullRoster) {
+    // A line-up with a designated hitter and all 51 rows used: he has no row
+    // to go to, so he sits the game out and the pitcher bats in his place.
     std::vector<std::string> lines = base;
     Put(lines[PlayerLine(lines, "Pitcher")], 7, "10");
     const std::string bench = lines[PlayerLine(lines, "Todd, Vic")];
     lines.insert(lines.begin() + static_cast<long>(PlayerLine(lines, "Todd, Vic")), 27, bench);
     LoadTeam1(lines);
     ASSERT_EQ(TeamInfo.TeamPlayerCount[1], RosterSlots);
-    const std::string last = Roster.PlayerName(RosterSlots, 1);
+    Roster.PlatoonTag(9, 1) = 'X';
+    Roster.PlayerCode51(9, 1) = 'A';
+    const std::vector<std::string> benchBefore = Names(20, RosterSlots);
     RemoveDH(1);
-    EXPECT_TRUE(Shown("No room on the bench"));
-    EXPECT_EQ(Roster.PlayerName(RosterSlots, 1), last);
-    EXPECT_EQ(Roster.LineupPosition(9, 1), 10);
-    EXPECT_EQ(Roster.PlayerName(9, 1), "Pitcher");
+    EXPECT_TRUE(console->boxes.empty());
+    EXPECT_EQ(Names(20, RosterSlots), benchBefore);
+    EXPECT_EQ(Roster.PlayerName(9, 1), "Irwin, Lee");
+    EXPECT_EQ(Roster.LineupPosition(9, 1), 1);
+    EXPECT_EQ(Roster.SlotPlayerNo(9, 1), 10);
+    EXPECT_EQ(Roster.SeasonAtBats(9, 1), 80);
+    // Nothing of the designated hitter's row is left to the pitcher.
+    EXPECT_EQ(Roster.PlatoonTag(9, 1), 0);
+    EXPECT_EQ(Roster.PlayerCode51(9, 1), 0);
+    EXPECT_EQ(Positions(1, 8), (std::vector<int>{8, 6, 4, 3, 7, 9, 5, 2}));
 
     // Without a designated hitter RemoveDH only seats the pitcher.
     LoadTeam1(base);

@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +25,7 @@
 #include "shared/run_setup.h"
 #include "shared/schedule_run.h"
 #include "shared/screen_layout.h"
+#include "shared/stat_records.h"
 
 namespace {
 
@@ -160,6 +166,70 @@ TEST_F(CommandLineTest, SeriesWithoutGamesSaysSo) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(Run({"/SER:EMPTY"}), 1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("holds no games"), std::string::npos);
+}
+
+// A schedule file of one day: its header line, then one line of slots
+// (visitor, home, options: 8, 8 and 12 columns).
+std::string OneDaySchedule(const std::vector<std::string>& slots) {
+    std::string header(430, ' ');
+    header.replace(0, 10, std::string("D ") + std::string(8, '\0'));
+    std::string day = "  04/01/25";
+    for (const std::string& slot : slots) day += slot + std::string(28 - slot.size(), ' ');
+    day.resize(430, ' ');
+    return header + day;
+}
+
+// The records of a statistics file, the header and the sentinel left out.
+template <class R>
+std::vector<R> StatRecords(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<R> records;
+    for (size_t at = R::kBytes; at + R::kBytes <= bytes.size(); at += R::kBytes) {
+        R r;
+        bb::DecodeRecord(std::span<const uint8_t>(bytes.data() + at, R::kBytes), r);
+        if (r.League.str() != "Z") records.push_back(r);
+    }
+    return records;
+}
+
+TEST_F(CommandLineTest, ScheduleWithoutQuestionsPlaysByTheHomeTeamsRules) {
+    // The Kestrels' file fills all 51 rows and bats a designated hitter; at
+    // the Herons (league "N", "DH=N") he has no bench row to go to.
+    std::vector<std::string> kestrels = Lines("25AKES.DAT");
+    size_t end = 0;
+    while (end < kestrels.size() && kestrels[end].rfind("*DH=", 0) != 0) ++end;
+    ASSERT_LT(end, kestrels.size());
+    std::string extra = kestrels[end - 1];
+    std::string file;
+    for (size_t i = 0; i < kestrels.size(); ++i) {
+        if (i == end)
+            for (int k = 0; k < 23; ++k)
+                file +=
+                    extra.replace(9, 16, "Extra, Player " + std::string(1, static_cast<char>('A' + k)) + " ") + "\r\n";
+        file += kestrels[i] + "\r\n";
+    }
+    dir->Write("25AKES.DAT", file);
+    dir->Write("ONEDAY.SCH",
+               OneDaySchedule({"25AKES  25NHER  /N:2", "25NHER  25AKES  /N:2", "25AIRN  25AHAR", "25NCON  25NANC"}));
+    UseBackend(true);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"/SCH:ONEDAY.SCH", "/ST:T1", "/X"}), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("ERROR"), std::string::npos) << said;
+    EXPECT_EQ(said.find("designated hitter"), std::string::npos) << said;
+
+    // Pitchers bat in the league "N" home games only.
+    std::set<std::string> pitchers;
+    for (const auto& p : StatRecords<bb::PitcherStatRecord>(dir->File("T1.STP")))
+        pitchers.insert(p.TeamName.str() + p.PlayerName.str());
+    std::map<std::string, int32_t> pitcherAtBats;
+    for (const auto& b : StatRecords<bb::BatterStatRecord>(dir->File("T1.STB")))
+        if (pitchers.count(b.TeamName.str() + b.PlayerName.str())) pitcherAtBats[b.TeamName.str()] += b.AtBats;
+    EXPECT_EQ(pitcherAtBats["25 Ironclads"], 0);
+    EXPECT_EQ(pitcherAtBats["25 Harriers "], 0);
+    EXPECT_GT(pitcherAtBats["25 Condors  "] + pitcherAtBats["25 Anchors  "], 0);
+    EXPECT_GT(pitcherAtBats["25 Kestrels "], 0);  // at the Herons
 }
 
 int gActedOn = 0;

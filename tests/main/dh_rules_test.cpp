@@ -88,18 +88,42 @@ TEST_F(DHRules, EitherLineupWithADesignatedHitter) {
     EXPECT_TRUE(HasDH(2));
 }
 
-TEST_F(DHRules, AnUnansweredOptionKeepsTheFlag) {
-    for (const bool before : {true, false}) {
-        for (const char* option : {"", "Q"}) {
+TEST_F(DHRules, AnUnansweredOptionTakesTheProposedAnswer) {
+    // No question was asked (or the answer is none of the letters): the
+    // rule is what the question would have proposed, whatever the flag was.
+    // Outside a schedule that is the league's rule of the season: the team
+    // file's override counts only under "H".
+    struct Case {
+        bool schedule;
+        const char* option;
+        const char* league;
+        int32_t homeRule;
+        const char* answer;
+        bool want;
+    };
+    const Case cases[] = {
+        {false, "", "A", 0, "Y", true},         {false, "Q", "A", 0, "Y", true}, {false, "", "N", 1, "Y", true},
+        {false, "", "F", 0, "N", false},        {true, "", "A", 0, "H", true},   {true, "", "N", 1, "H", false},
+        {true, "Q", "N", TrueValue, "H", true},
+    };
+    for (const Case& c : cases) {
+        for (const bool before : {true, false}) {
+            HomeSeason(c.league, "20", "25", c.homeRule);
+            ScheduleRun.ScheduleRunning = c.schedule;
             GameState.DHInUse = GameState.AutoRunnerInUse = before;
-            RunOptions.DHOption = RunOptions.AutoRunnerOption = option;
+            RunOptions.DHOption = RunOptions.AutoRunnerOption = c.option;
             SetDHRule();
             SetAutoRunnerRule();
-            EXPECT_EQ(GameState.DHInUse, before) << option;
-            EXPECT_EQ(GameState.AutoRunnerInUse, before) << option;
-            EXPECT_EQ(HasDH(1), before);
+            const std::string what = std::string(c.option) + "/" + c.league + (c.schedule ? " schedule" : "");
+            EXPECT_EQ(RunOptions.DHOption, c.answer) << what;
+            EXPECT_EQ(RunOptions.AutoRunnerOption, c.schedule ? "H" : (c.league[0] == 'F' ? "N" : "Y")) << what;
+            EXPECT_EQ(GameState.DHInUse, c.want) << what;
+            EXPECT_EQ(HasDH(1), c.want) << what;
+            EXPECT_EQ(HasDH(2), c.want) << what;
+            EXPECT_EQ(GameState.AutoRunnerInUse, c.league[0] != 'F') << what;
         }
     }
+    EXPECT_TRUE(console->boxes.empty());
 }
 
 TEST_F(DHRules, AutomaticRunnerByOptionLeagueAndSeason) {

@@ -142,6 +142,7 @@ TEST_F(GameSetupTest, EveryGameStartsWithTheLineupsInThePlayLog) {
     // What the last play of a game before leaves behind.
     bb::PlayState.RunsBeforePlay = 5;
     bb::GameState.RunnerOnSecond = 4;
+    bb::RunOptions.DHOption = "N";
     ASSERT_EQ(bb::PrepareNextGame(), RunStep::StartGame);
     bb::ScreenLayout.GameScreenOn = false;
     EXPECT_EQ(bb::StartGame(), RunStep::ContinueRun);
@@ -158,7 +159,7 @@ TEST_F(GameSetupTest, EveryGameStartsWithTheLineupsInThePlayLog) {
         EXPECT_EQ(log[k].Runs.str(), "  ");
         EXPECT_EQ(log[k].SecondBase.str(), " .");
     }
-    // The starters' positions, the pitcher batting (no designated hitter asked for).
+    // The starters' positions, the pitcher batting.
     std::string positions;
     for (int32_t k = 12; k <= 20; ++k) positions += " " + bb::RTrim(log[k].Text.str());
     for (const char* p : {" P", " C", " 1B", " 2B", " 3B", " SS", " LF", " CF", " RF"})
