@@ -249,7 +249,10 @@ OutcomeBands PlateAppearanceBands() {
     const float intentionalShare = EraFactor(TeamInfo.TeamYear[it]);
     const float intentionalWalks = intentionalShare * bb / pa;
     bat.Walks = (1 - intentionalShare) * bb / pa;
-    pit.Walks = pBB / faced;
+    // The pitcher's walks hold the same intentional share as the batter's and
+    // the league's: the three rates of the odds ratio stand on one basis, and
+    // the managers' intentional walks are not counted twice.
+    pit.Walks = (1 - intentionalShare) * pBB / faced;
 
     // 11. League strength.
     const int32_t strengthAtBat = lg.LeagueStrength[it], strengthInField = lg.LeagueStrength[id];

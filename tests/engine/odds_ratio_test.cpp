@@ -50,7 +50,7 @@ struct Matchup {
         l.triple = static_cast<float>(t);
         l.dbl = static_cast<float>(d);
         l.single = static_cast<float>(pitcher.h / bf - hr - t - d);
-        l.walk = static_cast<float>(pitcher.bb / bf / (1 - kIntentionalShare));
+        l.walk = static_cast<float>(pitcher.bb / bf);
         SetLeague(2, l);
     }
     // A batter with the league's rates times the factor, over about 100,000
@@ -79,7 +79,7 @@ struct Matchup {
         const double o = 1 - kAdjustment;
         const double pHits = pitcher.h / bf, pHr = pitcher.hr / bf, pT = pitcher.t / bf, pD = pitcher.d / bf;
         Outcomes e;
-        e.walk = seen * Odds((1 - kIntentionalShare) * b.bb / pa, pitcher.bb / bf,
+        e.walk = seen * Odds((1 - kIntentionalShare) * b.bb / pa, (1 - kIntentionalShare) * pitcher.bb / bf,
                              (1 - kIntentionalShare) * a.LeagueWalkRate[2]);
         e.hitByPitch = seen * hbp;
         e.single = seen * (1 - o * a.LeagueSingleShare[2]) *

@@ -63,30 +63,30 @@ TEST_F(PlateAppearanceTest, BandsForAFixedBatterAndPitcher) {
         std::function<void()> setup;
         std::vector<float> want;  // adj, b1 .. b7
     } cases[] = {
-        {"plain", [] {}, {0.938f, 0.003505f, 0.0937384f, 0.0966188f, 0.2513619f, 0.3045430f, 0.3116179f, 0.3454028f}},
+        {"plain", [] {}, {0.938f, 0.003505f, 0.0908173f, 0.0936977f, 0.2484408f, 0.3016219f, 0.3086968f, 0.3424817f}},
         {"bases loaded halve the walk only",
          [] {
              PutOn(Base::First, 7);
              PutOn(Base::Second, 8);
              PutOn(Base::Third, 9);
          },
-         {0.938f, 0.003505f, 0.0486217f, 0.0515022f, 0.2062453f, 0.2594263f, 0.2665012f, 0.3002861f}},
+         {0.938f, 0.003505f, 0.0471611f, 0.0500416f, 0.2047847f, 0.2579657f, 0.2650406f, 0.2988255f}},
         {"two home runs today halve his home-run rate",
          [] { GameBattingLine.GameHomeRuns(1, 1) = 2; },
-         {0.938f, 0.003505f, 0.0937384f, 0.0966188f, 0.2513619f, 0.3045430f, 0.3116179f, 0.3284981f}},
+         {0.938f, 0.003505f, 0.0908173f, 0.0936977f, 0.2484408f, 0.3016219f, 0.3086968f, 0.3255770f}},
         {"no home-run column: the league share of his hits",
          [] { TeamInfo.TeamPitcherHRData[2] = false; },
-         {0.938f, 0.003505f, 0.0937384f, 0.0966188f, 0.2512097f, 0.3043907f, 0.3114657f, 0.3454630f}},
+         {0.938f, 0.003505f, 0.0908173f, 0.0936977f, 0.2482886f, 0.3014696f, 0.3085446f, 0.3425419f}},
         {"home batter, home-field factor 3",
          [] {
              ConfigSettings.HomeFieldFactor = 3;
              GameState.it = 2;
              GameState.id = 1;
          },
-         {0.968f, 0.003505f, 0.0937384f, 0.0966188f, 0.2546473f, 0.3081363f, 0.3152166f, 0.3491095f}},
+         {0.968f, 0.003505f, 0.0908173f, 0.0936977f, 0.2517262f, 0.3052152f, 0.3122955f, 0.3461884f}},
         {"visiting batter, home-field factor 3",
          [] { ConfigSettings.HomeFieldFactor = 3; },
-         {0.909668f, 0.003505f, 0.0937384f, 0.0966188f, 0.2482592f, 0.3011495f, 0.3082193f, 0.3419021f}},
+         {0.909668f, 0.003505f, 0.0908173f, 0.0936977f, 0.2453381f, 0.2982284f, 0.3052982f, 0.3389810f}},
     };
     for (const Case& c : cases) {
         BuildGame();
@@ -166,6 +166,34 @@ TEST_F(PlateAppearanceTest, FormAndOveruse) {
     // No statistics recorded: no form draw at all.
     RunOptions.StatFile.clear();
     EXPECT_EQ(DrawsOf([] { PlateAppearanceBands(); }), 0u);
+}
+
+// Batter and pitcher who walk at the league's rate walk at the league's
+// unintentional rate: the intentional walks come from the managers on top.
+// With a pitch-around the walk is half as likely again. The lines are long,
+// so that rounding the batter's walks costs nothing.
+TEST_F(PlateAppearanceTest, LeagueRatesOnBothSidesWalkAtTheUnintentionalLeagueRate) {
+    constexpr float kUnintentional = 1 - 0.033f;
+    const PitcherLine pitcher{30000, 28000, 5400, 600, 3000, 9000, 20000, 1000, 1000};
+    SetPitcher(2, 10, pitcher);
+    const float faced = BattersFaced(30000, 28000, 9000, 20000);
+    LeagueLine league;
+    league.walk = 9000 / faced;
+    SetLeague(2, league);
+    // His plate appearances besides the walks: at-bats, hit batsmen, errors.
+    const double others = 600000 + 0.04 * 9000 + 0.005 * 600000;
+    BatterLine batter{600000, 160000, 30000, 3000, 20000, 0, 100000};
+    batter.bb = static_cast<int32_t>(std::lround(league.walk * others / (1 - league.walk)));
+    SetBatter(1, 1, batter);
+
+    const float want = kUnintentional * league.walk;
+    const OutcomeBands plain = PlateAppearanceBands();
+    EXPECT_NEAR(plain.Walk - plain.IntentionalWalk, want, 2e-6);
+    EXPECT_NEAR(plain.IntentionalWalk, 0.033f * league.walk, 2e-6);
+
+    StrategyFlags.PitchAroundCalled = true;
+    const OutcomeBands around = PlateAppearanceBands();
+    EXPECT_NEAR(around.Walk - around.IntentionalWalk, 1.5f * want, 3e-6);
 }
 
 TEST_F(PlateAppearanceTest, PitchAroundRaisesTheWalkButLeavesTheHits) {

@@ -326,8 +326,10 @@ TEST(SeasonTest, TheShippedLeagueHasRealMajorLeagueFigures) {
     season.Play();
     EXPECT_EQ(season.failures, "");
 
+    // No manager plays here, so the intentional walks (and the runs they
+    // bring) are missing from these figures.
     const Range ranges[] = {
-        {"R", &Totals::runs, 3.9, 5.4},         {"H", &Totals::hits, 7.8, 9.8},
+        {"R", &Totals::runs, 3.8, 5.4},         {"H", &Totals::hits, 7.8, 9.8},
         {"HR", &Totals::homeRuns, 0.7, 1.5},    {"BB", &Totals::walks, 2.7, 3.7},
         {"SO", &Totals::strikeouts, 5.5, 9.5},  {"E", &Totals::errors, 0.4, 0.9},
         {"DP", &Totals::doublePlays, 0.6, 1.0}, {"SF", &Totals::sacFlies, 0, 0},
