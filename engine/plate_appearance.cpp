@@ -33,18 +33,6 @@ constexpr float kMaxRate = 1 - 1e-6f;
 // The intentional-walk band is drawn again; it must leave room for a draw.
 constexpr float kMaxIntentionalBand = 0.999f;
 
-// The five event rates of one side, per plate appearance or batter faced.
-struct Rates {
-    float Singles = 0, Doubles = 0, Triples = 0, HomeRuns = 0, Walks = 0;
-    void Scale(float f) {
-        Singles *= f;
-        Doubles *= f;
-        Triples *= f;
-        HomeRuns *= f;
-        Walks *= f;
-    }
-};
-
 // The run environment of a league: weighted hits per out. 0 when the league
 // line has no innings.
 float LeagueOffence(int32_t league) {
@@ -65,6 +53,74 @@ float HitByPitchPropensity(char code) {
     if (static_cast<unsigned char>(code) < static_cast<unsigned char>('A')) return 1;
     const int32_t c = std::max(74 - static_cast<unsigned char>(UChar(code)), 1) - 4;
     return c >= 1 ? static_cast<float>(c) : 1.0f / static_cast<float>(2 + std::abs(c));
+}
+
+// Platoon: a platoon player facing the other hand is already rated for it.
+float PlatoonTerm() {
+    const GameStateRecord& g = GameState;
+    const RosterRecord& r = Roster;
+    EngineDiagnosticsRecord& diag = EngineDiagnostics;
+    const int32_t it = g.it, id = g.id, bs = g.BattingSlot, ip = g.ip;
+    float adj = 0;
+    const char batterHand = r.BatsThrows(bs, it);
+    const char pitcherHand = UChar(r.BatsThrows(ip, id));
+    if (!(PlatoonTagSet(r.PlatoonTag(bs, it)) && batterHand != pitcherHand)) {
+        if (batterHand == 'R') {
+            if (pitcherHand == 'R') {
+                adj -= 0.01f;
+                diag.DiagRbatRpit += 1;
+            } else {
+                adj += 0.02f;
+                diag.DiagRbatLpit += 1;
+            }
+        } else if (batterHand == 'L') {
+            if (pitcherHand == 'R') {
+                adj += 0.009f;
+                diag.DiagLbatRpit += 1;
+            } else {
+                adj -= 0.02f;
+                diag.DiagLbatLpit += 1;
+            }
+        }
+    }
+    return adj;
+}
+
+// The batter's or (a quarter of the time) the pitcher's form, and the
+// batter's overuse; the batter's home-run form goes to homeRunFactor.
+float FormTerm(const MatchupLines& m, float& homeRunFactor) {
+    const ConfigSettingsRecord& cfg = ConfigSettings;
+    const int32_t id = GameState.id, ip = GameState.ip;
+    const PlayStateRecord& p = PlayState;
+    const float ab = m.AtBats, h = m.Hits, hr = m.HomeRuns, pIP = m.Innings, pH = m.HitsAllowed;
+    const int32_t abCount = m.AtBatCount;
+    float hitForm = 0, overuse = 0, pitcherForm = 0;
+    const float u = Rnd();
+    if (u < 0.75f) {
+        if (p.BatterSimAB > abCount / 2 && abCount > 0) {
+            const float simAB = static_cast<float>(p.BatterSimAB);
+            if (h > 0 && p.BatterSimHits > 0) {
+                const float a = h / ab, s = p.BatterSimHits / simAB;
+                hitForm = (a - s) / a;
+            }
+            if (hr > 0 && p.BatterSimHR > 0) {
+                const float a = hr / ab, s = p.BatterSimHR / simAB;
+                homeRunFactor = 1 + (a - s) / a;
+            }
+        }
+    } else {
+        const float simInnings = SimLine.SimInnings(ip, id);
+        const int32_t simHits = SimLine.SimHitsAllowed(ip, id);
+        if (simInnings > pIP / 2 && simHits != 0 && pIP > 0 && pH > 0) {
+            const float a = pH / pIP, s = simHits / simInnings;
+            pitcherForm = (a - s) / a;
+        }
+    }
+    if (cfg.BatterOveruse && p.BatterSimAB != 0 && abCount < 350 && p.BatterSimAB > 1.5f * ab) {
+        // Without season at-bats any use is overuse: the term's limit.
+        overuse = abCount > 0 ? std::clamp(0.5f * (p.BatterSimAB / ab - 1), -0.25f, 0.25f) : 0.25f;
+    }
+    return hitForm + overuse + pitcherForm;
 }
 
 }  // namespace
@@ -110,53 +166,44 @@ float OddsRatio(float batter, float pitcher, float league) {
     return x / (x + (1 - p) * (1 - b) / (1 - l));
 }
 
-OutcomeBands PlateAppearanceBands() {
+MatchupLines CurrentMatchupLines() {
+    const GameStateRecord& g = GameState;
+    const RosterRecord& r = Roster;
+    const int32_t it = g.it, id = g.id, bs = g.BattingSlot, ip = g.ip;
+    MatchupLines m;
+    m.AtBatCount = r.SeasonAtBats(bs, it);
+    m.AtBats = static_cast<float>(m.AtBatCount);
+    m.Hits = static_cast<float>(r.SeasonHits(bs, it));
+    m.Doubles = static_cast<float>(r.SeasonDoubles(bs, it));
+    m.Triples = static_cast<float>(r.SeasonTriples(bs, it));
+    m.HomeRuns = static_cast<float>(r.SeasonHomeRuns(bs, it));
+    m.Walks = static_cast<float>(r.SeasonWalks(bs, it));
+    m.Innings = static_cast<float>(r.SeasonAtBats(ip, id));
+    m.HitsAllowed = static_cast<float>(r.SeasonHits(ip, id));
+    m.DoublesAllowed = static_cast<float>(r.SeasonDoubles(ip, id));
+    m.TriplesAllowed = static_cast<float>(r.SeasonTriples(ip, id));
+    m.HomeRunsAllowed = static_cast<float>(r.SeasonHomeRuns(ip, id));
+    m.WalksAllowed = static_cast<float>(r.SeasonWalks(ip, id));
+    m.Strikeouts = static_cast<float>(r.SeasonStrikeouts(ip, id));
+    m.Faced = BattersFaced(m.Innings, m.HitsAllowed, m.WalksAllowed, m.Strikeouts);
+    return m;
+}
+
+BatterAdjustment PlateAppearanceAdjustment(const MatchupLines& m) {
     const GameStateRecord& g = GameState;
     const RosterRecord& r = Roster;
     const LeagueAveragesRecord& lg = LeagueAverages;
     const ConfigSettingsRecord& cfg = ConfigSettings;
     EngineDiagnosticsRecord& diag = EngineDiagnostics;
-    const int32_t it = g.it, id = g.id, bs = g.BattingSlot, ip = g.ip;
-
-    // The batter's season line and the pitcher's.
-    const int32_t abCount = r.SeasonAtBats(bs, it);
-    const float ab = static_cast<float>(abCount), h = static_cast<float>(r.SeasonHits(bs, it));
-    const float d = static_cast<float>(r.SeasonDoubles(bs, it)), t = static_cast<float>(r.SeasonTriples(bs, it));
-    const float hr = static_cast<float>(r.SeasonHomeRuns(bs, it)), bb = static_cast<float>(r.SeasonWalks(bs, it));
-    const float pIP = static_cast<float>(r.SeasonAtBats(ip, id)), pH = static_cast<float>(r.SeasonHits(ip, id));
-    const float pD = static_cast<float>(r.SeasonDoubles(ip, id)), pT = static_cast<float>(r.SeasonTriples(ip, id));
-    const float pHR = static_cast<float>(r.SeasonHomeRuns(ip, id)), pBB = static_cast<float>(r.SeasonWalks(ip, id));
-    const float pSO = static_cast<float>(r.SeasonStrikeouts(ip, id));
-
+    const int32_t it = g.it, id = g.id, ip = g.ip;
+    BatterAdjustment result;
     float adj = 1.0f;
 
-    // 1. Platoon: a platoon player facing the other hand is already rated for it.
-    const char batterHand = r.BatsThrows(bs, it);
-    const char pitcherHand = UChar(r.BatsThrows(ip, id));
-    if (!(PlatoonTagSet(r.PlatoonTag(bs, it)) && batterHand != pitcherHand)) {
-        if (batterHand == 'R') {
-            if (pitcherHand == 'R') {
-                adj -= 0.01f;
-                diag.DiagRbatRpit += 1;
-            } else {
-                adj += 0.02f;
-                diag.DiagRbatLpit += 1;
-            }
-        } else if (batterHand == 'L') {
-            if (pitcherHand == 'R') {
-                adj += 0.009f;
-                diag.DiagLbatRpit += 1;
-            } else {
-                adj -= 0.02f;
-                diag.DiagLbatLpit += 1;
-            }
-        }
-    }
+    adj += PlatoonTerm();
 
-    // 2. Park.
     if (cfg.ParkEffects == "Y") adj += lg.ParkBatFactor[it] + lg.ParkPitchFactor[id];
 
-    // 3. Home advantage.
+    // Home advantage: the visitors lose a little less than the home team gains.
     if (cfg.HomeFieldFactor != 0) {
         const float home = cfg.HomeFieldFactor / 100.0f;
         if (it == 2)
@@ -165,7 +212,6 @@ OutcomeBands PlateAppearanceBands() {
             adj -= 0.9444f * home;
     }
 
-    // 4. Infield in.
     if (StrategyFlags.InfieldInCalled) {
         adj += 0.12f;
         diag.DiagTight += 1;
@@ -174,7 +220,7 @@ OutcomeBands PlateAppearanceBands() {
         diag.DiagNonTight += 1;
     }
 
-    // 5. Fatigue: by pitches against his endurance when the staff has the
+    // Fatigue: by pitches against his endurance when the staff has the
     // figures for it, otherwise by the outs he has recorded.
     if (TeamInfo.TeamRestRules[id] && r.SeasonGames(ip, id) != 0 && r.SeasonAtBats(ip, id) != 0) {
         const float endurance = static_cast<float>(PitcherEndurance(RosterSlot(ip), id));
@@ -187,123 +233,117 @@ OutcomeBands PlateAppearanceBands() {
             adj += 0.01f * outs - 0.05f;
     }
 
-    // 6. Form: the season-to-date line against the season line.
-    float homeRunFactor = 1;
-    if (RunOptions.PerformanceFocusing == "Y" && IsSet(RunOptions.StatFile)) {
-        const PlayStateRecord& p = PlayState;
-        float hitForm = 0, overuse = 0, pitcherForm = 0;
-        const float u = Rnd();
-        if (u < 0.75f) {
-            if (p.BatterSimAB > abCount / 2 && abCount > 0) {
-                const float simAB = static_cast<float>(p.BatterSimAB);
-                if (h > 0 && p.BatterSimHits > 0) {
-                    const float a = h / ab, s = p.BatterSimHits / simAB;
-                    hitForm = (a - s) / a;
-                }
-                if (hr > 0 && p.BatterSimHR > 0) {
-                    const float a = hr / ab, s = p.BatterSimHR / simAB;
-                    homeRunFactor = 1 + (a - s) / a;
-                }
-            }
-        } else {
-            const float simInnings = SimLine.SimInnings(ip, id);
-            const int32_t simHits = SimLine.SimHitsAllowed(ip, id);
-            if (simInnings > pIP / 2 && simHits != 0 && pIP > 0 && pH > 0) {
-                const float a = pH / pIP, s = simHits / simInnings;
-                pitcherForm = (a - s) / a;
-            }
-        }
-        if (cfg.BatterOveruse && p.BatterSimAB != 0 && abCount < 350 && p.BatterSimAB > 1.5f * ab) {
-            // Without season at-bats any use is overuse: the term's limit.
-            overuse = abCount > 0 ? std::clamp(0.5f * (p.BatterSimAB / ab - 1), -0.25f, 0.25f) : 0.25f;
-        }
-        adj += hitForm + overuse + pitcherForm;
-    }
+    // Form: the season-to-date line against the season line.
+    if (RunOptions.PerformanceFocusing == "Y" && IsSet(RunOptions.StatFile)) adj += FormTerm(m, result.HomeRunFactor);
 
-    // 7.
-    adj = std::clamp(adj, -1.5f, 2.5f);
+    result.Adjustment = std::clamp(adj, -1.5f, 2.5f);
+    return result;
+}
 
-    // 8. Hit batsmen: the pitcher's wildness and the batter's way of standing in.
-    const float rawFaced = BattersFaced(pIP, pH, pBB, pSO);
-    const float faced = KeepFaced(rawFaced);
-    float hitByPitch = (g.DHInUse ? 0.055f : 0.04f) * pBB / faced;
-    hitByPitch *= HitByPitchPropensity(r.PlayerCode51(bs, it));
+MatchupRates PlateAppearanceRates(const MatchupLines& m, float homeRunFactor) {
+    const GameStateRecord& g = GameState;
+    const LeagueAveragesRecord& lg = LeagueAverages;
+    const int32_t it = g.it, id = g.id;
+    MatchupRates rates;
 
-    // 9. The batter's plate appearances, with the times he reached on errors.
+    // Hit batsmen: the pitcher's wildness and the batter's way of standing in.
+    const float faced = KeepFaced(m.Faced);
+    float hitByPitch = (g.DHInUse ? 0.055f : 0.04f) * m.WalksAllowed / faced;
+    hitByPitch *= HitByPitchPropensity(Roster.PlayerCode51(g.BattingSlot, it));
+    rates.HitByPitch = hitByPitch;
+
+    // The batter's plate appearances, with the times he reached on errors.
     const float meanSpeed = TeamInfo.TeamMeanSpeed[it];
     const float e = meanSpeed > 3.5f ? 0.015f * meanSpeed - 0.049f : (g.DHInUse ? 0.003f : 0.005f);
-    const float pa = KeepFaced(bb + ab + rawFaced * hitByPitch + e * ab);
+    const float pa = KeepFaced(m.Walks + m.AtBats + m.Faced * hitByPitch + e * m.AtBats);
+    rates.PlateAppearances = pa;
 
-    // 10. Rates.
-    const float pitcherHits = pH / faced;
-    Rates bat, pit;
-    bat.HomeRuns = std::max(homeRunFactor * hr / pa, 0.0005f);
-    pit.HomeRuns =
-        std::max(TeamInfo.TeamPitcherHRData[id] ? pHR / faced : lg.LeagueHomeRunShare[id] * pitcherHits, 0.0005f);
-    bat.Triples = std::max(t / pa, 0.001f);
-    pit.Triples = std::max(pT > 0 ? pT / faced : lg.LeagueTripleShare[id] * pitcherHits, 0.001f);
-    bat.Doubles = std::max(d / pa, 0.001f);
-    pit.Doubles = std::max(pD > 0 ? pD / faced : lg.LeagueDoubleShare[id] * pitcherHits, 0.001f);
-    bat.Singles = (h - d - t - hr) / pa;
+    // Without doubles, triples or home runs allowed on his line, the
+    // pitcher's hits are split as the league's are.
+    const float pitcherHits = m.HitsAllowed / faced;
+    SideRates& bat = rates.Batter;
+    SideRates& pit = rates.Pitcher;
+    bat.HomeRuns = std::max(homeRunFactor * m.HomeRuns / pa, 0.0005f);
+    pit.HomeRuns = std::max(
+        TeamInfo.TeamPitcherHRData[id] ? m.HomeRunsAllowed / faced : lg.LeagueHomeRunShare[id] * pitcherHits, 0.0005f);
+    bat.Triples = std::max(m.Triples / pa, 0.001f);
+    pit.Triples =
+        std::max(m.TriplesAllowed > 0 ? m.TriplesAllowed / faced : lg.LeagueTripleShare[id] * pitcherHits, 0.001f);
+    bat.Doubles = std::max(m.Doubles / pa, 0.001f);
+    pit.Doubles =
+        std::max(m.DoublesAllowed > 0 ? m.DoublesAllowed / faced : lg.LeagueDoubleShare[id] * pitcherHits, 0.001f);
+    bat.Singles = (m.Hits - m.Doubles - m.Triples - m.HomeRuns) / pa;
     pit.Singles = pitcherHits - (pit.Triples + pit.Doubles + pit.HomeRuns);
-    const float intentionalShare = EraFactor(TeamInfo.TeamYear[it]);
-    const float intentionalWalks = intentionalShare * bb / pa;
-    bat.Walks = (1 - intentionalShare) * bb / pa;
-    // The pitcher's walks hold the same intentional share as the batter's and
-    // the league's: the three rates of the odds ratio stand on one basis, and
-    // the managers' intentional walks are not counted twice.
-    pit.Walks = (1 - intentionalShare) * pBB / faced;
 
-    // 11. League strength.
+    // Walks: the season's intentional share is taken out of both sides, as
+    // it is out of the league's rate; the managers call those walks.
+    const float intentionalShare = EraFactor(TeamInfo.TeamYear[it]);
+    rates.IntentionalShare = intentionalShare;
+    rates.IntentionalWalks = intentionalShare * m.Walks / pa;
+    bat.Walks = (1 - intentionalShare) * m.Walks / pa;
+    pit.Walks = (1 - intentionalShare) * m.WalksAllowed / faced;
+
+    // A stronger league's batters hit the weaker league's pitchers harder.
     const int32_t strengthAtBat = lg.LeagueStrength[it], strengthInField = lg.LeagueStrength[id];
     if (strengthAtBat != strengthInField && strengthAtBat > 0 && strengthInField > 0) {
         const float s = 1 + (static_cast<float>(strengthAtBat) / static_cast<float>(strengthInField) - 1) / 2;
         bat.Scale(s);
         pit.Scale(s);
     }
+    return rates;
+}
 
-    // 12-13. Cross-era normalisation, into the neutral league when one is
-    // loaded, else into the other team's.
+void NormaliseAcrossEras(const MatchupLines& m, MatchupRates& rates) {
+    const int32_t it = GameState.it, id = GameState.id;
+    // Into the neutral league when one is loaded, else into the other team's.
     const std::string_view era = RunOptions.EraNormalization;
     const bool neutral = PlayState.EraNormFactor > 0;
     if ((it == 1 && era == "H") || (it == 2 && era == "V") || era == "B" || neutral) {
         const float own = LeagueOffence(it), target = LeagueOffence(neutral ? 3 : id);
         if (own > 0 && target > 0) {
             const float k = target / own;
-            const float denominator = k * (h + bb) + ab - h;
-            if (denominator > 0) bat.Scale(k * (ab + bb) / denominator);
+            const float denominator = k * (m.Hits + m.Walks) + m.AtBats - m.Hits;
+            if (denominator > 0) rates.Batter.Scale(k * (m.AtBats + m.Walks) / denominator);
         }
     }
     if ((it == 2 && era == "H") || (it == 1 && era == "V") || era == "B" || neutral) {
         const float own = LeagueOffence(id), target = LeagueOffence(neutral ? 3 : it);
         if (own > 0 && target > 0) {
             const float k = target / own;
-            const float normalFaced =
-                BattersFaced(pIP, static_cast<float>(Round(k * pH)), static_cast<float>(Round(k * pBB)), pSO);
-            if (normalFaced > 0) pit.Scale(k * rawFaced / normalFaced);
+            const float normalFaced = BattersFaced(m.Innings, static_cast<float>(Round(k * m.HitsAllowed)),
+                                                   static_cast<float>(Round(k * m.WalksAllowed)), m.Strikeouts);
+            if (normalFaced > 0) rates.Pitcher.Scale(k * m.Faced / normalFaced);
         }
     }
+}
 
-    // 14. Home runs already hit in this game.
-    const int32_t homeRunsToday = GameBattingLine.GameHomeRuns(g.Ref, it);
+void DiscountHomeRunsToday(MatchupRates& rates) {
+    const int32_t homeRunsToday = GameBattingLine.GameHomeRuns(GameState.Ref, GameState.it);
     if (homeRunsToday == 1)
-        bat.HomeRuns *= 0.75f;
+        rates.Batter.HomeRuns *= 0.75f;
     else if (homeRunsToday >= 2)
-        bat.HomeRuns *= 0.5f;
+        rates.Batter.HomeRuns *= 0.5f;
+}
 
-    // 15-16. The walk.
-    float walk = OddsRatio(bat.Walks, pit.Walks, (1 - intentionalShare) * lg.LeagueWalkRate[id]);
+WalkChance PlateAppearanceWalkChance(const MatchupLines& m, MatchupRates& rates) {
+    EngineDiagnosticsRecord& diag = EngineDiagnostics;
+    SideRates& bat = rates.Batter;
+    float hitByPitch = rates.HitByPitch;
+    float walk = OddsRatio(bat.Walks, rates.Pitcher.Walks,
+                           (1 - rates.IntentionalShare) * LeagueAverages.LeagueWalkRate[GameState.id]);
     if (RunnersOnBase() == 3) walk /= 2;
 
-    // 17. After a home run, or pitching around the batter.
+    // After a home run the pitcher comes inside; pitching around the batter
+    // trades hits for walks.
     bool lastWasHomeRun = false;
     if (PlayLog.PlayLogCount > 0 && PlayLog[PlayLog.PlayLogCount].Text.view().substr(0, 2) == "HR") {
         lastWasHomeRun = true;
         diag.DiagLastHRCounter += 1;
     }
     const bool pitchAround = StrategyFlags.PitchAroundCalled;
-    const bool walkAdjusted = pitchAround || lastWasHomeRun;
-    if (walkAdjusted) {
+    WalkChance chance;
+    chance.Adjusted = pitchAround || lastWasHomeRun;
+    if (chance.Adjusted) {
         if (lastWasHomeRun && hitByPitch < 0.02f) {
             walk = std::max(walk - (0.02f - hitByPitch), 0.001f);
             hitByPitch = 0.02f;
@@ -311,56 +351,82 @@ OutcomeBands PlateAppearanceBands() {
         const float multiplier = pitchAround ? 1.5f : 1.1f;
         if (std::fabs(1 - hitByPitch - walk) < 0.001f) walk = 0.3f;
         const float raised = multiplier * walk;
-        const float hitRate = h / pa;
-        float m = 1;
+        const float hitRate = m.Hits / rates.PlateAppearances;
+        float hitFactor = 1;
         if (hitRate > 0) {
             const float denominator = hitRate + walk - raised;
             // Walks that outgrow the hits would make the factor negative: it stops at its floor.
-            m = denominator > 0 ? hitRate / denominator : 0.0f;
+            hitFactor = denominator > 0 ? hitRate / denominator : 0.0f;
         }
-        if (m < 0.1f) {
-            m = 0.1f;
+        if (hitFactor < 0.1f) {
+            hitFactor = 0.1f;
             diag.DiagPitchAroundMin += 1;
-        } else if (m > 1) {
-            m = 1;
+        } else if (hitFactor > 1) {
+            hitFactor = 1;
             diag.DiagPitchAroundMax += 1;
-        } else if (m > 0.1f && m < 1) {
+        } else if (hitFactor > 0.1f && hitFactor < 1) {
             diag.DiagPitchAroundNorm += 1;
         }
         walk = raised;
-        bat.Singles *= m;
-        bat.Doubles *= m;
-        bat.Triples *= m;
-        bat.HomeRuns *= m;
+        bat.Singles *= hitFactor;
+        bat.Doubles *= hitFactor;
+        bat.Triples *= hitFactor;
+        bat.HomeRuns *= hitFactor;
         diag.DiagWalkAdj += 1;
     } else {
         diag.DiagNoWalkAdj += 1;
     }
+    rates.HitByPitch = hitByPitch;
+    chance.Walk = walk;
+    return chance;
+}
 
-    // 18. The hit chances.
-    const float singles = OddsRatio(bat.Singles, pit.Singles, lg.LeagueSingleRate[id]);
-    const float doubles = OddsRatio(bat.Doubles, pit.Doubles, lg.LeagueDoubleRate[id]);
-    const float triples = OddsRatio(bat.Triples, pit.Triples, lg.LeagueTripleRate[id]);
-    const float homeRuns = OddsRatio(bat.HomeRuns, pit.HomeRuns, lg.LeagueHomeRunRate[id]);
+HitChances PlateAppearanceHitChances(const MatchupRates& rates) {
+    const LeagueAveragesRecord& lg = LeagueAverages;
+    const int32_t id = GameState.id;
+    const SideRates &bat = rates.Batter, &pit = rates.Pitcher;
+    HitChances c;
+    c.Single = OddsRatio(bat.Singles, pit.Singles, lg.LeagueSingleRate[id]);
+    c.Double = OddsRatio(bat.Doubles, pit.Doubles, lg.LeagueDoubleRate[id]);
+    c.Triple = OddsRatio(bat.Triples, pit.Triples, lg.LeagueTripleRate[id]);
+    c.HomeRun = OddsRatio(bat.HomeRuns, pit.HomeRuns, lg.LeagueHomeRunRate[id]);
+    return c;
+}
 
-    // 19. The bands. A band never runs backwards: a negative width (a large
-    // negative adjustment) is an empty band, so every draw has one outcome.
-    const float o = 1 - adj;
+OutcomeBands StackOutcomeBands(float adjustment, const MatchupRates& rates, const WalkChance& walk,
+                               const HitChances& hits) {
+    const LeagueAveragesRecord& lg = LeagueAverages;
+    EngineDiagnosticsRecord& diag = EngineDiagnostics;
+    const int32_t id = GameState.id;
+    // A band never runs backwards: a negative width (a large negative
+    // adjustment) is an empty band, so every draw has one outcome.
+    const float o = 1 - adjustment;
     auto width = [o](float share, float chance) { return std::max(1 - o * share, 0.0f) * chance; };
     OutcomeBands bands;
-    bands.Adjustment = adj;
-    bands.WalkAdjusted = walkAdjusted;
-    bands.IntentionalWalk = std::clamp(intentionalWalks, 0.0f, kMaxIntentionalBand);
-    bands.Walk = bands.IntentionalWalk + std::max(walk, 0.0f);
-    bands.HitByPitch = bands.Walk + std::max(hitByPitch, 0.0f);
-    bands.Single = bands.HitByPitch + width(lg.LeagueSingleShare[id], singles);
-    bands.Double = bands.Single + width(lg.LeagueDoubleShare[id], doubles);
-    bands.Triple = bands.Double + width(lg.LeagueTripleShare[id], triples);
-    bands.HomeRun = bands.Triple + width(lg.LeagueHomeRunShare[id], homeRuns);
+    bands.Adjustment = adjustment;
+    bands.WalkAdjusted = walk.Adjusted;
+    bands.IntentionalWalk = std::clamp(rates.IntentionalWalks, 0.0f, kMaxIntentionalBand);
+    bands.Walk = bands.IntentionalWalk + std::max(walk.Walk, 0.0f);
+    bands.HitByPitch = bands.Walk + std::max(rates.HitByPitch, 0.0f);
+    bands.Single = bands.HitByPitch + width(lg.LeagueSingleShare[id], hits.Single);
+    bands.Double = bands.Single + width(lg.LeagueDoubleShare[id], hits.Double);
+    bands.Triple = bands.Double + width(lg.LeagueTripleShare[id], hits.Triple);
+    bands.HomeRun = bands.Triple + width(lg.LeagueHomeRunShare[id], hits.HomeRun);
     if (bands.HomeRun > 0.7f) diag.DiagBreakPoint07 += 1;
     if (bands.HomeRun > 1.0f) diag.DiagBreakPoint10 += 1;
     diag.DiagMatchUps += 1;
     return bands;
+}
+
+OutcomeBands PlateAppearanceBands() {
+    const MatchupLines lines = CurrentMatchupLines();
+    const BatterAdjustment adjustment = PlateAppearanceAdjustment(lines);
+    MatchupRates rates = PlateAppearanceRates(lines, adjustment.HomeRunFactor);
+    NormaliseAcrossEras(lines, rates);
+    DiscountHomeRunsToday(rates);
+    const WalkChance walk = PlateAppearanceWalkChance(lines, rates);
+    const HitChances hits = PlateAppearanceHitChances(rates);
+    return StackOutcomeBands(adjustment.Adjustment, rates, walk, hits);
 }
 
 void ResolvePlateAppearance() {
@@ -372,16 +438,16 @@ void ResolvePlateAppearance() {
     const float b1 = bands.IntentionalWalk, b2 = bands.Walk, b3 = bands.HitByPitch, b4 = bands.Single,
                 b5 = bands.Double, b6 = bands.Triple, b7 = bands.HomeRun;
 
-    // 20. The draw: intentional walks come only from the managers.
+    // The draw: intentional walks come only from the managers.
     PlayResults.HitType = 0;
     float draw = Rnd();
     while (draw <= b1) draw = Rnd();
     const int32_t k = RandomInt(10);
 
-    // 21.
+    // The runners are off with the pitch.
     if (StrategyFlags.HitAndRunCalled && draw < b7) AlwaysText(kPlayHitAndRunGoes, RosterSlot(), it);
 
-    // 22. The outcome and its pitches.
+    // The outcome and its pitches.
     const StartupTablesRecord& st = StartupTables;
     int32_t& pitchCount = GamePitchingLine.PitchCount[id];
     if (draw > b7) {

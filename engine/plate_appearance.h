@@ -28,6 +28,74 @@ struct OutcomeBands {
 };
 OutcomeBands PlateAppearanceBands();
 
+// The stages of PlateAppearanceBands, in the order it runs them; each reads
+// the game state as PlateAppearanceBands leaves it for them.
+
+// The batter's and the pitcher's season lines, as single-precision numbers.
+struct MatchupLines {
+    int32_t AtBatCount = 0;
+    float AtBats = 0, Hits = 0, Doubles = 0, Triples = 0, HomeRuns = 0, Walks = 0;
+    float Innings = 0, HitsAllowed = 0, DoublesAllowed = 0, TriplesAllowed = 0, HomeRunsAllowed = 0, WalksAllowed = 0,
+          Strikeouts = 0;
+    float Faced = 0;  // the pitcher's batters faced as his line gives them, before any floor
+};
+MatchupLines CurrentMatchupLines();
+
+// The batter's adjustment: platoon, park, home advantage, infield, fatigue
+// and (with performance focusing) form, within its limits -1.5..2.5. The
+// form draw is made here; the home-run factor is his home-run form.
+struct BatterAdjustment {
+    float Adjustment = 1;
+    float HomeRunFactor = 1;
+};
+BatterAdjustment PlateAppearanceAdjustment(const MatchupLines& lines);
+
+// The five event rates of one side, per plate appearance or batter faced.
+struct SideRates {
+    float Singles = 0, Doubles = 0, Triples = 0, HomeRuns = 0, Walks = 0;
+    void Scale(float f) {
+        Singles *= f;
+        Doubles *= f;
+        Triples *= f;
+        HomeRuns *= f;
+        Walks *= f;
+    }
+};
+struct MatchupRates {
+    SideRates Batter, Pitcher;   // the walks without their intentional share
+    float IntentionalShare = 0;  // of the batting team's season
+    float IntentionalWalks = 0;  // the batter's estimate
+    float HitByPitch = 0;        // the chance of a hit batsman
+    float PlateAppearances = 1;  // the batter's, estimated
+};
+// The hit-by-pitch chance, the batter's plate appearances and both sides'
+// rates, adjusted for the strength of the two leagues.
+MatchupRates PlateAppearanceRates(const MatchupLines& lines, float homeRunFactor);
+// Cross-era normalisation of the batter's and the pitcher's rates, as the
+// run's setting or a loaded neutral league asks.
+void NormaliseAcrossEras(const MatchupLines& lines, MatchupRates& rates);
+// A batter who has homered today is pitched more carefully.
+void DiscountHomeRunsToday(MatchupRates& rates);
+
+// The walk chance by the odds ratio, halved with the bases loaded; after a
+// home run or against a pitch-around the walk rises at the cost of the
+// batter's hit rates (and, after a home run, a hit batsman is likelier).
+struct WalkChance {
+    float Walk = 0;
+    bool Adjusted = false;  // a pitch-around or the after-home-run rule changed it
+};
+WalkChance PlateAppearanceWalkChance(const MatchupLines& lines, MatchupRates& rates);
+
+// The four hit chances by the odds ratio against the fielding team's league.
+struct HitChances {
+    float Single = 0, Double = 0, Triple = 0, HomeRun = 0;
+};
+HitChances PlateAppearanceHitChances(const MatchupRates& rates);
+
+// The cumulative bands, each hit band narrowed by the adjustment.
+OutcomeBands StackOutcomeBands(float adjustment, const MatchupRates& rates, const WalkChance& walk,
+                               const HitChances& hits);
+
 // A pitcher's batters faced estimated from his season line (SO is not used).
 float BattersFaced(float innings, float hits, float walks, float strikeouts);
 // Hits weighted by their worth, with walks: the league's run environment.

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine_fixture.h"
@@ -94,6 +96,147 @@ TEST_F(PlateAppearanceTest, BandsForAFixedBatterAndPitcher) {
         const std::vector<float> got = Limits(PlateAppearanceBands());
         for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.want[i], 2e-6) << c.name << " limit " << i;
     }
+}
+
+// The fixture's rates worked out by hand: 833.2 batters faced, a hit-by-pitch
+// chance of 0.04 x 60 / 833.2, and 560 + 2.4 + 2.5 = 564.9 plate appearances.
+TEST_F(PlateAppearanceTest, RatesOfBothSides) {
+    const MatchupLines lines = CurrentMatchupLines();
+    EXPECT_FLOAT_EQ(lines.Faced, 833.2f);
+    for (const int32_t strength : {100, 120}) {
+        LeagueAverages.LeagueStrength[1] = strength;
+        const float s = strength == 100 ? 1.0f : 1.1f;  // half of the stronger league's edge
+        const MatchupRates r = PlateAppearanceRates(lines, 1);
+        EXPECT_NEAR(r.HitByPitch, 0.04f * 60 / 833.2f, 1e-7);
+        EXPECT_NEAR(r.PlateAppearances, 564.9f, 1e-3);
+        EXPECT_NEAR(r.IntentionalWalks, 0.033f * 60 / 564.9f, 1e-6);
+        const std::vector<float> batter = {r.Batter.Singles, r.Batter.Doubles, r.Batter.Triples, r.Batter.HomeRuns,
+                                           r.Batter.Walks};
+        const std::vector<float> pitcher = {r.Pitcher.Singles, r.Pitcher.Doubles, r.Pitcher.Triples, r.Pitcher.HomeRuns,
+                                            r.Pitcher.Walks};
+        const std::vector<float> wantBatter = {95 / 564.9f, 30 / 564.9f, 5 / 564.9f, 20 / 564.9f, 0.967f * 60 / 564.9f};
+        const std::vector<float> wantPitcher = {128 / 833.2f, 38 / 833.2f, 4 / 833.2f, 20 / 833.2f,
+                                                0.967f * 60 / 833.2f};
+        for (size_t i = 0; i < 5; ++i) {
+            EXPECT_NEAR(batter[i], s * wantBatter[i], 1e-6) << strength << " batter " << i;
+            EXPECT_NEAR(pitcher[i], s * wantPitcher[i], 1e-6) << strength << " pitcher " << i;
+        }
+    }
+    // The home-run form scales the batter's home runs only.
+    LeagueAverages.LeagueStrength[1] = 100;
+    EXPECT_NEAR(PlateAppearanceRates(lines, 1.5f).Batter.HomeRuns, 1.5f * 20 / 564.9f, 1e-6);
+}
+
+TEST_F(PlateAppearanceTest, NormalisationIntoTheOtherLeague) {
+    // The fielding team's league scores at twice the rate of the batter's.
+    LeagueAveragesRecord& a = LeagueAverages;
+    for (int32_t league = 1; league <= 2; ++league) {
+        a.LeagueInnings[league] = 1400;
+        a.LeagueHits[league] = 1300 * league;
+        a.LeagueDoubles[league] = 250 * league;
+        a.LeagueTriples[league] = 30 * league;
+        a.LeagueHomeRuns[league] = 150 * league;
+        a.LeagueWalks[league] = 500 * league;
+    }
+    const MatchupLines lines = CurrentMatchupLines();
+    const MatchupRates plain = PlateAppearanceRates(lines, 1);
+    struct Case {
+        const char* setting;
+        float batter, pitcher;  // the factors on each side's rates
+    } cases[] = {
+        {"N", 1, 1},
+        // k = 2 for the batter: 2 x 560 / (2 x 210 + 350); k = 1/2 for the
+        // pitcher: 0.5 x 833.2 / (583.2 + 95 + 30).
+        {"B", 1120.0f / 770, 416.6f / 708.2f},
+        {"H", 1120.0f / 770, 1},
+        {"V", 1, 416.6f / 708.2f},
+    };
+    for (const Case& c : cases) {
+        RunOptions.EraNormalization = c.setting;
+        MatchupRates r = plain;
+        NormaliseAcrossEras(lines, r);
+        EXPECT_NEAR(r.Batter.Singles, c.batter * plain.Batter.Singles, 1e-6) << c.setting;
+        EXPECT_NEAR(r.Batter.Walks, c.batter * plain.Batter.Walks, 1e-6) << c.setting;
+        EXPECT_NEAR(r.Pitcher.HomeRuns, c.pitcher * plain.Pitcher.HomeRuns, 1e-6) << c.setting;
+        EXPECT_NEAR(r.Pitcher.Walks, c.pitcher * plain.Pitcher.Walks, 1e-6) << c.setting;
+    }
+}
+
+TEST_F(PlateAppearanceTest, HomeRunsTodayAndTheWalkChanceOnHandMadeRates) {
+    MatchupRates r;
+    r.Batter = SideRates{0.15f, 0.05f, 0.005f, 0.04f, 0.09f};
+    r.Pitcher.Walks = 0.07f;
+    r.IntentionalShare = 0.1f;
+    r.HitByPitch = 0.01f;
+    r.PlateAppearances = 500;
+    LeagueAverages.LeagueWalkRate[2] = 0.1f;  // the batter's rate is the league's: the pitcher's decides
+
+    for (const auto& [today, factor] : {std::pair{0, 1.0f}, {1, 0.75f}, {2, 0.5f}, {3, 0.5f}}) {
+        GameBattingLine.GameHomeRuns(1, 1) = today;
+        MatchupRates t = r;
+        DiscountHomeRunsToday(t);
+        EXPECT_FLOAT_EQ(t.Batter.HomeRuns, factor * 0.04f) << today;
+        EXPECT_FLOAT_EQ(t.Batter.Singles, 0.15f) << today;
+    }
+
+    MatchupLines lines;
+    lines.Hits = 125;  // 0.25 a plate appearance
+    MatchupRates t = r;
+    EXPECT_NEAR(PlateAppearanceWalkChance(lines, t).Walk, 0.07f, 1e-6);
+    PutOn(Base::First, 7);
+    PutOn(Base::Second, 8);
+    PutOn(Base::Third, 9);
+    EXPECT_NEAR(PlateAppearanceWalkChance(lines, t).Walk, 0.035f, 1e-6);
+
+    // Pitching around a batter who hits less than he walks: the hit factor
+    // 0.25 / (0.25 + 0.035 - 0.0525) is held at 1, the walk rises by half.
+    StrategyFlags.PitchAroundCalled = true;
+    const WalkChance around = PlateAppearanceWalkChance(lines, t);
+    EXPECT_TRUE(around.Adjusted);
+    EXPECT_NEAR(around.Walk, 0.0525f, 1e-6);
+    EXPECT_FLOAT_EQ(t.Batter.Singles, 0.15f);
+    // A hitter whose hits fall below half his walk: the factor would be
+    // negative and stops at its floor of 0.1.
+    lines.Hits = 5;
+    t = r;
+    const WalkChance weak = PlateAppearanceWalkChance(lines, t);
+    EXPECT_NEAR(weak.Walk, 0.0525f, 1e-6);
+    EXPECT_NEAR(t.Batter.Singles, 0.1f * 0.15f, 1e-7);
+    EXPECT_NEAR(t.Batter.HomeRuns, 0.1f * 0.04f, 1e-7);
+    EXPECT_EQ(EngineDiagnostics.DiagPitchAroundMin, 1);
+    EXPECT_EQ(t.Batter.Walks, r.Batter.Walks);
+}
+
+TEST_F(PlateAppearanceTest, HitChancesAndTheirStackedBands) {
+    MatchupRates r;
+    // Batter and pitcher at the league's rates hit at the league's rates.
+    const LeagueAveragesRecord& a = LeagueAverages;
+    r.Batter = r.Pitcher =
+        SideRates{a.LeagueSingleRate[2], a.LeagueDoubleRate[2], a.LeagueTripleRate[2], a.LeagueHomeRunRate[2], 0.08f};
+    const HitChances hits = PlateAppearanceHitChances(r);
+    EXPECT_NEAR(hits.Single, a.LeagueSingleRate[2], 1e-6);
+    EXPECT_NEAR(hits.Double, a.LeagueDoubleRate[2], 1e-6);
+    EXPECT_NEAR(hits.Triple, a.LeagueTripleRate[2], 1e-6);
+    EXPECT_NEAR(hits.HomeRun, a.LeagueHomeRunRate[2], 1e-6);
+
+    r.IntentionalWalks = 0.004f;
+    r.HitByPitch = 0.01f;
+    WalkChance walk;
+    walk.Walk = 0.08f;
+    for (const float adjustment : {1.0f, 0.5f, -1.5f}) {
+        const OutcomeBands b = StackOutcomeBands(adjustment, r, walk, hits);
+        const float o = 1 - adjustment;
+        auto width = [o](float share, float chance) { return std::max(1 - o * share, 0.0f) * chance; };
+        EXPECT_FLOAT_EQ(b.IntentionalWalk, 0.004f);
+        EXPECT_FLOAT_EQ(b.Walk, 0.084f);
+        EXPECT_FLOAT_EQ(b.HitByPitch, 0.094f);
+        EXPECT_NEAR(b.Single - b.HitByPitch, width(a.LeagueSingleShare[2], hits.Single), 1e-6) << adjustment;
+        EXPECT_NEAR(b.HomeRun - b.Triple, width(a.LeagueHomeRunShare[2], hits.HomeRun), 1e-6) << adjustment;
+        if (adjustment == 1.0f) {
+            EXPECT_NEAR(b.HomeRun, 0.094f + hits.Single + hits.Double + hits.Triple + hits.HomeRun, 1e-6);
+        }
+    }
+    EXPECT_EQ(EngineDiagnostics.DiagMatchUps, 3);
 }
 
 TEST_F(PlateAppearanceTest, PlatoonAdjustments) {
