@@ -1,7 +1,9 @@
 // The play engine's speed: plate appearances resolved per second in quick
-// play, in whole games of two built-in teams. Each run also plays a fixed
-// set of games from a fixed seed and shows a checksum of their outcomes in
-// its label, so that a change that alters what the engine does is seen at once.
+// play, in whole games of two built-in teams, and the heap allocations they
+// make. Each run also plays a fixed set of games from a fixed seed and shows
+// a checksum of their outcomes in its label, so that a change that alters
+// what the engine does is seen at once. Beside it, the floor: a bare loop
+// that draws the same seven outcomes by the odds ratio from the same lines.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "allocations.h"
 #include "engine/game_counters.h"
 #include "engine/league_averages.h"
 #include "engine/plate_appearance.h"
@@ -246,10 +249,74 @@ void BM_QuickPlayPlateAppearances(benchmark::State& state) {
     rng::Seed(1);
     int64_t plateAppearances = 0;
     int32_t game = 0;
+    const int64_t allocationsBefore = benchalloc::Count();
     for (auto _ : state) plateAppearances += PlayGame(game++, nullptr);
+    const int64_t allocations = benchalloc::Count() - allocationsBefore;
+    state.SetItemsProcessed(plateAppearances);
+    state.counters["PA/s"] = benchmark::Counter(static_cast<double>(plateAppearances), benchmark::Counter::kIsRate);
+    state.counters["allocs/PA"] =
+        static_cast<double>(allocations) / static_cast<double>(plateAppearances > 0 ? plateAppearances : 1);
+}
+BENCHMARK(BM_QuickPlayPlateAppearances)->Unit(benchmark::kMicrosecond);
+
+// The floor for the engine: the seven outcomes (walk, hit batsman, single,
+// double, triple, home run, ball in play) drawn from the odds ratio of the
+// same batters' and pitchers' rates against the same league, with nothing
+// else of a plate appearance: no adjustments, no plays, no bases.
+struct SideLine {
+    float walk, single, dbl, triple, homeRun;
+};
+
+SideLine BatterRates(const Hitter& h) {
+    const float pa = static_cast<float>(h.ab + h.bb);
+    return {h.bb / pa, (h.h - h.d - h.t - h.hr) / pa, h.d / pa, h.t / pa, h.hr / pa};
+}
+
+SideLine PitcherRates(const Arm& a) {
+    const float bf = BattersFaced(static_cast<float>(a.ip), static_cast<float>(a.h), static_cast<float>(a.bb),
+                                  static_cast<float>(a.so));
+    return {a.bb / bf, (a.h - a.d - a.t - a.hr) / bf, a.d / bf, a.t / bf, a.hr / bf};
+}
+
+void BM_BareOddsRatioLoop(benchmark::State& state) {
+    BuildLeague();
+    const LeagueAveragesRecord& lg = LeagueAverages;
+    std::array<SideLine, 9> batters{};
+    std::array<SideLine, 5> pitchers{};
+    for (size_t i = 0; i < batters.size(); ++i) batters[i] = BatterRates(kHitters[i]);
+    for (size_t i = 0; i < pitchers.size(); ++i) pitchers[i] = PitcherRates(kArms[i]);
+    rng::Seed(1);
+    std::array<int64_t, 7> seen{};
+    int64_t plateAppearances = 0;
+    size_t batter = 0, pitcher = 0;
+    for (auto _ : state) {
+        for (int32_t k = 0; k < 78; ++k) {  // about a game's plate appearances
+            const SideLine& b = batters[batter];
+            const SideLine& p = pitchers[pitcher];
+            const float walk = OddsRatio(b.walk, p.walk, lg.LeagueWalkRate[2]);
+            const float hitByPitch = walk + 0.04f * p.walk;
+            const float single = hitByPitch + OddsRatio(b.single, p.single, lg.LeagueSingleRate[2]);
+            const float dbl = single + OddsRatio(b.dbl, p.dbl, lg.LeagueDoubleRate[2]);
+            const float triple = dbl + OddsRatio(b.triple, p.triple, lg.LeagueTripleRate[2]);
+            const float homeRun = triple + OddsRatio(b.homeRun, p.homeRun, lg.LeagueHomeRunRate[2]);
+            const float r = Rnd();
+            const size_t outcome = r <= walk         ? 0
+                                   : r <= hitByPitch ? 1
+                                   : r <= single     ? 2
+                                   : r <= dbl        ? 3
+                                   : r <= triple     ? 4
+                                   : r <= homeRun    ? 5
+                                                     : 6;
+            seen[outcome] += 1;
+            batter = batter == 8 ? 0 : batter + 1;
+            if (batter == 0) pitcher = pitcher == 4 ? 0 : pitcher + 1;
+        }
+        plateAppearances += 78;
+    }
+    benchmark::DoNotOptimize(seen);
     state.SetItemsProcessed(plateAppearances);
     state.counters["PA/s"] = benchmark::Counter(static_cast<double>(plateAppearances), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_QuickPlayPlateAppearances)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareOddsRatioLoop)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "allocations.h"
 #include "engine/league_averages.h"
 #include "engine/play_log.h"
 #include "engine/team_file.h"
@@ -138,6 +139,15 @@ void AddGame(Fnv& sum) {
     }
 }
 
+// Batters faced by every pitcher of both teams in the game just played.
+int64_t PlateAppearancesOfGame() {
+    using namespace bb;
+    int64_t n = 0;
+    for (int32_t team = 1; team <= 2; ++team)
+        for (int32_t p = FirstPitcherSlot; p <= MaxPitcherSlot; ++p) n += GamePitchingLine.GameBattersFaced(p, team);
+    return n;
+}
+
 constexpr uint32_t kChecksumSeed = 20250601;
 constexpr int32_t kChecksumGames = 200;
 
@@ -165,16 +175,24 @@ void BM_WholeQuickGames(benchmark::State& state) {
     state.SetLabel(label);
 
     bb::rng::Seed(1);
-    int64_t games = 0;
+    int64_t games = 0, plateAppearances = 0, allocations = 0;
     int32_t n = 0;
     for (auto _ : state) {
         state.PauseTiming();
         PrepareGame(n++);
+        const int64_t before = benchalloc::Count();
         state.ResumeTiming();
         bb::PlayGame();
+        state.PauseTiming();
+        allocations += benchalloc::Count() - before;
+        plateAppearances += PlateAppearancesOfGame();
+        state.ResumeTiming();
         ++games;
     }
     state.counters["games/s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+    state.counters["PA/s"] = benchmark::Counter(static_cast<double>(plateAppearances), benchmark::Counter::kIsRate);
+    state.counters["allocs/PA"] =
+        static_cast<double>(allocations) / static_cast<double>(plateAppearances > 0 ? plateAppearances : 1);
 }
 BENCHMARK(BM_WholeQuickGames)->Unit(benchmark::kMillisecond);
 
