@@ -41,6 +41,17 @@ double Val(std::string_view s) {
         neg = s[i] == '-';
         ++i;
     }
+    // Whole numbers of up to 15 digits are exact in a double: no parse needed.
+    {
+        size_t k = i;
+        int64_t whole = 0;
+        while (k < s.size() && k - i < 15 && s[k] >= '0' && s[k] <= '9') whole = whole * 10 + (s[k++] - '0');
+        const bool ended = k == s.size() || ((s[k] < '0' || s[k] > '9') && s[k] != '.');
+        if (k > i && ended) {
+            const double v = static_cast<double>(whole);
+            return neg ? -v : v;
+        }
+    }
     std::string digits;
     bool point = false, any = false;
     for (; i < s.size(); ++i) {
