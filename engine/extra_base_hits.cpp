@@ -1,5 +1,6 @@
 // The double, the triple and the home run.
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/bases.h"
@@ -15,6 +16,7 @@
 #include "engine/scoring.h"
 #include "engine/throws.h"
 #include "screen/formatting.h"
+#include "screen/play_text.h"
 #include "screen/sound_effects.h"
 #include "shared/basic.h"
 #include "shared/config_settings.h"
@@ -243,7 +245,9 @@ void HomeRun() {
     else
         GameBattingLine.GameHomeRunsVsRight(g.Ref, g.it) += 1;
     SetNotation("HR");
-    AlwaysLine(g.id, "Home Run by " + FullName(Roster.PlayerName(g.BattingSlot, g.it)));
+    // Queued in quick play too: joined in the queue's own line, it costs no allocation.
+    const std::array<std::string_view, 3> name = FullNameParts(Roster.PlayerName(g.BattingSlot, g.it));
+    AlwaysLine(g.id, {"Home Run by ", name[0], name[1], name[2]});
 }
 
 }  // namespace bb

@@ -23,6 +23,6 @@ void AlwaysText(PlayKey key, RosterSlot player1, int32_t team1, RosterSlot playe
     LookupPlayText(key, player1.value(), team1, player2.value(), team2);
 }
 
-void AlwaysLine(int32_t team, std::string_view text) { AddPlayByPlayLine(team, text); }
+void AlwaysLine(int32_t team, std::initializer_list<std::string_view> pieces) { AddPlayByPlayLine(team, pieces); }
 
 }  // namespace bb

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "screen/play_keys.h"
@@ -27,6 +28,7 @@ void ShowLine(int32_t team, std::string_view text);
 void ShowSound(void (*effect)());
 
 void AlwaysText(PlayKey key, RosterSlot player1, int32_t team1, RosterSlot player2 = RosterSlot(), int32_t team2 = 0);
-void AlwaysLine(int32_t team, std::string_view text);
+// A line of text pieces, joined where it is queued.
+void AlwaysLine(int32_t team, std::initializer_list<std::string_view> pieces);
 
 }  // namespace bb

@@ -235,7 +235,7 @@ void ComputerChoice(int32_t& newPitcher, int32_t team) {
     }
 
     ReliefList list;
-    std::string error = "Bullpen Error-General: Out of Pitchers";
+    const char* error = "Bullpen Error-General: Out of Pitchers";
     if (closer) {
         BuildCloserList(team, list);
         if (list.Count > 0) {

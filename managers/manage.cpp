@@ -25,7 +25,7 @@ std::string NameForReport(int32_t slot, int32_t team) {
 void ReportManageError(const ManageWork& w, const RunTimeError& e) {
     const GameStateRecord& g = GameState;
     const int32_t attr = ColorSet.NormalAttr;
-    PrintAt(11, 10, w.ManageTrace, attr);
+    PrintAt(11, 10, w.ManageTrace(), attr);
     PrintAt(12, 10,
             "Av:" + Str(w.Av) + " i:" + Str(w.i) + " it:" + Str(g.it) + " id:" + Str(g.id) + " ip:" + Str(g.ip) + " " +
                 NameForReport(g.BattingSlot, g.it) + " " + NameForReport(g.ip, g.id),

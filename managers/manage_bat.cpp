@@ -1,6 +1,8 @@
 // The batting team's half of the computer manager's turn.
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "engine/pitcher_endurance.h"
@@ -71,16 +73,16 @@ bool PitchedToday(const std::string& name, int32_t team) {
 }
 
 // The name of the team's one available reliever, empty when it has none or several.
-std::string OnlyReliever(int32_t team) {
+std::string_view OnlyReliever(int32_t team) {
     int32_t count = 0, last = 0;
     CountRelievers(team, count, last);
-    return count == 1 ? Roster.PlayerName(last, team) : std::string();
+    return count == 1 ? std::string_view(Roster.PlayerName(last, team)) : std::string_view();
 }
 
 // The bench players who may come in for the batter or a runner: on the
 // bench, not loaded as pitchers, and no pitcher of this game. A player who
 // also pitches is kept back when he is the last reliever.
-bool BenchEligible(int32_t slot, const BatView& v, const std::string& onlyReliever) {
+bool BenchEligible(int32_t slot, const BatView& v, std::string_view onlyReliever) {
     const RosterRecord& r = Roster;
     const int32_t no = r.SlotPlayerNo(slot, v.it);
     const std::string& name = r.PlayerName(slot, v.it);
@@ -119,7 +121,7 @@ float PinchRating(int32_t slot, float value, const BatView& v) {
     return rating;
 }
 
-// Records 1..count in descending order of a text key; equal keys keep their order.
+// Records 1..count in descending order of a key compared as text; equal keys keep their order.
 template <class Key>
 void SortCandidates(ManageWork& w, Key key) {
     auto& c = w.PinchCandidates;
@@ -182,7 +184,8 @@ bool PinchHitter(ManageWork& w, const BatView& v, bool force, int32_t& substitut
     w.Trace('5');
     if (!(force || (a < inning && v.SI - b < inning + v.D + reach - g.Outs))) return false;
 
-    const std::string onlyReliever = TeamInfo.PitcherAlsoBatter[v.it] && v.q != 1 ? OnlyReliever(v.it) : "";
+    const std::string_view onlyReliever =
+        TeamInfo.PitcherAlsoBatter[v.it] && v.q != 1 ? OnlyReliever(v.it) : std::string_view();
     w.Av = 0;  // from here on it counts the candidates rated
     for (int32_t slot = v.LP + 1; slot <= RosterSlots && w.Av < MaxPinchCandidates; ++slot) {
         if (!IsSet(r.PlayerName(slot, v.it)) || !BenchEligible(slot, v, onlyReliever) || !FitsPosition(slot, v))
@@ -190,18 +193,18 @@ bool PinchHitter(ManageWork& w, const BatView& v, bool force, int32_t& substitut
         w.Trace('2');
         const float value = SlotValue(slot, v.it);
         PinchCandidate& c = w.PinchCandidates[++w.Av];
-        c.Value = FormatThousandths(value);
-        c.Rating = FormatThousandths(PinchRating(slot, value, v));
+        c.Value = ThousandthsKeyOf(value);
+        c.Rating = ThousandthsKeyOf(PinchRating(slot, value, v));
         c.Slot = static_cast<int16_t>(slot);
     }
     w.Trace('6');
     if (w.Av == 0) return false;
 
-    SortCandidates(w, [](const PinchCandidate& c) -> const std::string& { return c.Value; });
-    const float best = static_cast<float>(Val(w.PinchCandidates[1].Value) / 1000);
+    SortCandidates(w, [](const PinchCandidate& c) { return c.Value.view(); });
+    const float best = static_cast<float>(Val(w.PinchCandidates[1].Value.view()) / 1000);
     if (!(best - SlotValue(v.bs, v.it) > 0.18f || force)) return false;
 
-    SortCandidates(w, [](const PinchCandidate& c) -> const std::string& { return c.Rating; });
+    SortCandidates(w, [](const PinchCandidate& c) { return c.Rating.view(); });
     const float draw = Rnd();
     int32_t pick = 1;
     if (w.Av == 2)
@@ -320,7 +323,7 @@ bool PinchRunner(const BatView& v, int32_t& substitute, int32_t& runner) {
     const int32_t q = r.LineupPosition(runner, v.it);
     if (q == 1) return false;
     const int32_t need = r.Speed(runner, v.it) + 3;
-    const std::string onlyReliever = TeamInfo.PitcherAlsoBatter[v.it] ? OnlyReliever(v.it) : "";
+    const std::string_view onlyReliever = TeamInfo.PitcherAlsoBatter[v.it] ? OnlyReliever(v.it) : std::string_view();
     int32_t best = 0;
     for (int32_t slot = v.LP + 1; slot <= RosterSlots; ++slot) {
         if (CompareBytes(r.PlayerName(slot, v.it), "A") <= 0 || !BenchEligible(slot, v, onlyReliever)) continue;
@@ -336,6 +339,17 @@ bool PinchRunner(const BatView& v, int32_t& substitute, int32_t& runner) {
 }
 
 }  // namespace
+
+ThousandthsKey ThousandthsKeyOf(float x) {
+    char text[16];
+    const auto end = std::to_chars(text, text + sizeof text, Round(static_cast<double>(x) * 1000.0)).ptr;
+    const size_t length = static_cast<size_t>(end - text);
+    ThousandthsKey key;
+    key.Digits.fill('0');
+    const size_t kept = std::min(length, key.Digits.size());
+    std::memcpy(key.Digits.data() + key.Digits.size() - kept, end - kept, kept);
+    return key;
+}
 
 void ManageBat(ManageWork& w, int32_t& substitute, int32_t& runner) {
     w.Trace('2');

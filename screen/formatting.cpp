@@ -74,10 +74,25 @@ std::string FirstName(std::string_view name) {
     return Trim(Mid(name, comma + 1));
 }
 
+std::array<std::string_view, 3> FullNameParts(std::string_view name) {
+    auto trailingCut = [](std::string_view s) {
+        while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+        return s;
+    };
+    const int32_t comma = InStr(name, ",");
+    if (comma <= 1) return {trailingCut(name), "", ""};
+    const size_t at = static_cast<size_t>(comma);
+    std::string_view first = trailingCut(name.substr(at));
+    while (!first.empty() && first.front() == ' ') first.remove_prefix(1);
+    return {first, " ", name.substr(0, at - 1)};
+}
+
 std::string FullName(std::string_view name) {
-    int32_t comma = InStr(name, ",");
-    if (comma <= 1) return RTrim(name);
-    return FirstName(name) + " " + LastName(name);
+    const std::array<std::string_view, 3> parts = FullNameParts(name);
+    std::string full;
+    full.reserve(parts[0].size() + parts[1].size() + parts[2].size());
+    for (std::string_view p : parts) full += p;
+    return full;
 }
 
 namespace {

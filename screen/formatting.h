@@ -5,6 +5,7 @@
 // shared/basic.h.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ std::string FormatThousandths(float x);
 std::string LastName(std::string_view name);
 std::string FirstName(std::string_view name);
 std::string FullName(std::string_view name);
+// The same as three pieces to be joined (first name, blank, last name; for a
+// name without a comma the name and two empty pieces), views into name.
+std::array<std::string_view, 3> FullNameParts(std::string_view name);
 // The short name of the player in a roster slot: the last name, with the first
 // initial in front when a team mate shares it.
 std::string ShortName(int32_t slot, int32_t team);

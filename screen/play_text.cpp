@@ -87,14 +87,16 @@ void LookupPlayText(std::string_view c, std::string_view p, std::string_view s, 
     if (found == 0) {
         text = "Not found in baseball.msg:" + key;
     } else {
-        Table<std::string, 1, MaxMessageVariants> variants;
+        // The variants follow one another in the catalogue; one is drawn even
+        // in quick play, where no text is made.
         int32_t count = 0;
         for (int32_t i = found; i <= table.MessageCount && count < MaxMessageVariants; ++i) {
             if (table[i].Code() != std::string_view(key).substr(0, MessageRecord::kCodeLength)) break;
-            variants[++count] = std::string(table[i].Text());
+            ++count;
         }
-        text = variants[RandomInt(count)];
+        const int32_t pick = RandomInt(count);
         if (QuickPlay()) return;
+        text = std::string(table[found + pick - 1].Text());
         // A picked text that begins with "~" exists only to be picked.
         if (Left(text, 1) == "~") return;
 
@@ -123,19 +125,42 @@ void LookupPlayText(std::string_view c, std::string_view p, std::string_view s, 
     AddPlayByPlayLine(team1, text);
 }
 
-void AddPlayByPlayLine(int32_t team, std::string& text) {
-    PlayByPlayRecord& q = PlayByPlay;
-    if (q.PlayTextCount >= PlayByPlayRecord::kMaxLines) return;
-    ++q.PlayTextCount;
-    if (team != 0 && TeamTable<bool>::InRange(team) && TeamInfo.TeamFemale[team]) {
-        for (const auto& [from, to] : kFemalePronouns) ReplaceAll(text, from, to);
-    }
-    q.PlayByPlayLines[q.PlayTextCount] = FixLen(text, PlayByPlayRecord::kLineWidth);
+namespace {
+
+bool FemaleTeam(int32_t team) { return team != 0 && TeamTable<bool>::InRange(team) && TeamInfo.TeamFemale[team]; }
+
+void MakeFemale(std::string& text) {
+    for (const auto& [from, to] : kFemalePronouns) ReplaceAll(text, from, to);
 }
 
-void AddPlayByPlayLine(int32_t team, std::string_view text) {
-    std::string copy(text);
-    AddPlayByPlayLine(team, copy);
+// The next line of the queue, or nullptr when the queue is full. The line is
+// made in place, so that its storage is reused from play to play.
+std::string* NextLine() {
+    PlayByPlayRecord& q = PlayByPlay;
+    if (q.PlayTextCount >= PlayByPlayRecord::kMaxLines) return nullptr;
+    ++q.PlayTextCount;
+    return &q.PlayByPlayLines[q.PlayTextCount];
+}
+
+}  // namespace
+
+void AddPlayByPlayLine(int32_t team, std::string& text) {
+    std::string* line = NextLine();
+    if (!line) return;
+    if (FemaleTeam(team)) MakeFemale(text);
+    line->assign(text);
+    line->resize(PlayByPlayRecord::kLineWidth, ' ');
+}
+
+void AddPlayByPlayLine(int32_t team, std::string_view text) { AddPlayByPlayLine(team, {text}); }
+
+void AddPlayByPlayLine(int32_t team, std::initializer_list<std::string_view> pieces) {
+    std::string* line = NextLine();
+    if (!line) return;
+    line->clear();
+    for (std::string_view piece : pieces) line->append(piece);
+    if (FemaleTeam(team)) MakeFemale(*line);
+    line->resize(PlayByPlayRecord::kLineWidth, ' ');
 }
 
 }  // namespace bb

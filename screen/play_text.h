@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -40,5 +41,7 @@ void LookupPlayText(std::string_view c, std::string_view p, std::string_view s, 
 void AddPlayByPlayLine(int32_t team, std::string& text);
 // The same for a text the caller does not keep.
 void AddPlayByPlayLine(int32_t team, std::string_view text);
+// The same for a text made of pieces, joined in the line itself.
+void AddPlayByPlayLine(int32_t team, std::initializer_list<std::string_view> pieces);
 
 }  // namespace bb
