@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "allocations.h"
+#include "bench_data.h"
 #include "engine/league_averages.h"
 #include "engine/play_log.h"
 #include "engine/team_file.h"
@@ -45,17 +46,6 @@ const char* const kTeams[] = {"25ABEA.DAT", "25ADRO.DAT", "25AHAR.DAT", "25AIRN.
                               "25NHER.DAT", "25NMIL.DAT", "25NVOY.DAT", "25NWRA.DAT"};
 constexpr int32_t kTeamCount = 16;
 
-// The shipped league's folder: data/ below the current directory (make bench
-// runs from the top of the tree), else two levels above the program.
-std::string DataFolder() {
-    namespace fs = std::filesystem;
-    if (fs::exists("data/BASEBALL.CFG")) return (fs::current_path() / "data").string() + "/";
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    const fs::path up = exe.parent_path().parent_path().parent_path() / "data";
-    return up.string() + "/";
-}
-
 struct Fnv {
     uint64_t h = 1469598103934665603ull;
     void Add(uint64_t x) {
@@ -71,7 +61,7 @@ bool SetUpRun() {
     plat::UseHeadless(true);
     plat::UseVirtualClock(true);
     FillBuiltInTables();
-    const std::string data = DataFolder();
+    const std::string data = benchdata::ShippedDataFolder();
     ReadConfigurationFile(data + "BASEBALL.CFG");
     ConfigSettings.DataPath = data;
     // Games with highlights would copy their box scores into a file here.
