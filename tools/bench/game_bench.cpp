@@ -25,6 +25,7 @@
 #include "managers/rotation.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
+#include "screen/play_catalogue.h"
 #include "shared/basic.h"
 #include "shared/config_settings.h"
 #include "shared/constants.h"
@@ -63,6 +64,8 @@ bool SetUpRun() {
     FillBuiltInTables();
     const std::string data = benchdata::ShippedDataFolder();
     ReadConfigurationFile(data + "BASEBALL.CFG");
+    // The catalogue, as the program loads it: quick play draws its variants too.
+    LoadMessageFile(data + "BASEBALL.MSG");
     ConfigSettings.DataPath = data;
     // Games with highlights would copy their box scores into a file here.
     ConfigSettings.StarBoxFile.clear();
