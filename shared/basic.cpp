@@ -17,7 +17,16 @@ int32_t ToInt32Checked(double r) {
 }
 }  // namespace
 
-int32_t Round(double x) { return ToInt32Checked(std::nearbyint(x)); }
+int32_t Round(double x) {
+    // Adding and taking away 1.5 x 2^52 rounds to the nearest whole number,
+    // half to even, in the current rounding mode, as nearbyint does, without
+    // a call: the rounding of every plate appearance.
+    if (std::fabs(x) < 2147483647.0) {
+        const double shifted = x + 6755399441055744.0;
+        return static_cast<int32_t>(shifted - 6755399441055744.0);
+    }
+    return ToInt32Checked(std::nearbyint(x));
+}
 
 int32_t Int(double x) { return ToInt32Checked(std::floor(x)); }
 

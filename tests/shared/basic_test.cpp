@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "shared/basic.h"
 #include "shared/table.h"
 
@@ -9,8 +11,23 @@ TEST(Basic, RoundHalfToEven) {
     struct {
         double x;
         int32_t r;
-    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {1.98, 2}, {-2.6, -3}};
+    } cases[] = {{0.5, 0},
+                 {1.5, 2},
+                 {2.5, 2},
+                 {-0.5, 0},
+                 {-1.5, -2},
+                 {2.4999, 2},
+                 {2.5001, 3},
+                 {1.98, 2},
+                 {-2.6, -3},
+                 {-0.3, 0},
+                 {1e9 + 0.5, 1000000000},
+                 {2147483646.5, 2147483646},
+                 {2147483647.4, 2147483647},
+                 {-2147483648.4, -2147483647 - 1}};
     for (auto c : cases) EXPECT_EQ(Round(c.x), c.r) << c.x;
+    // Beyond a whole number of 32 bits, and no number at all: an overflow.
+    for (double x : {2147483647.5, -2147483648.6, 1e300, std::nan("")}) EXPECT_THROW(Round(x), RunTimeError) << x;
 }
 
 TEST(Basic, IntIsFloorAndIntDivTruncates) {
