@@ -42,11 +42,14 @@ bool HomeLeagueUsesAutoRunner() {
     return (league == "A" || league == "N") && HomeCentury() == "20" && HomeYear() > "21";
 }
 
-// A run that asked no question (a command-line, schedule or series run) has
-// no answer yet, or one that is no answer: it takes the proposed one, now
-// that both team files are loaded and the home team's season is known.
-void AnswerIfUnanswered(std::string& option, std::string_view answers, std::string (*proposed)()) {
-    if (option.size() != 1 || answers.find(option[0]) == std::string_view::npos) option = proposed();
+// The answer a game is played by. A run that asked no question (a
+// command-line, schedule or series run) has none yet, or one that is no
+// answer: the game takes the proposed one, worked out now that both team
+// files are loaded. The option itself is left as it was given, so that each
+// pairing proposes for its own home team.
+std::string AnswerOf(const std::string& option, std::string_view answers, std::string (*proposed)()) {
+    if (option.size() == 1 && answers.find(option[0]) != std::string_view::npos) return option;
+    return proposed();
 }
 
 bool LineupHasDH(int32_t team) {
@@ -91,8 +94,7 @@ std::string AutoRunnerDefault() {
 
 void SetDHRule() {
     GameStateRecord& g = GameState;
-    AnswerIfUnanswered(RunOptions.DHOption, "YANHE", DHDefault);
-    const std::string& option = RunOptions.DHOption;
+    const std::string option = AnswerOf(RunOptions.DHOption, "YANHE", DHDefault);
     if (option == "Y" || option == "A") {
         g.DHInUse = true;
     } else if (option == "N") {
@@ -116,8 +118,7 @@ void SetDHRule() {
 
 void SetAutoRunnerRule() {
     GameStateRecord& g = GameState;
-    AnswerIfUnanswered(RunOptions.AutoRunnerOption, "YANH", AutoRunnerDefault);
-    const std::string& option = RunOptions.AutoRunnerOption;
+    const std::string option = AnswerOf(RunOptions.AutoRunnerOption, "YANH", AutoRunnerDefault);
     if (option == "Y" || option == "A")
         g.AutoRunnerInUse = true;
     else if (option == "N")

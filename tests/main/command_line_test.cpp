@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -210,12 +211,15 @@ TEST_F(CommandLineTest, ScheduleWithoutQuestionsPlaysByTheHomeTeamsRules) {
         file += kestrels[i] + "\r\n";
     }
     dir->Write("25AKES.DAT", file);
-    dir->Write("ONEDAY.SCH",
-               OneDaySchedule({"25AKES  25NHER  /N:2", "25NHER  25AKES  /N:2", "25AIRN  25AHAR", "25NCON  25NANC"}));
+    // Enough games at the "N" parks that their pitchers surely come to bat.
+    dir->Write("ONEDAY.SCH", OneDaySchedule({"25AKES  25NHER  /N:4", "25NHER  25AKES  /N:2", "25AIRN  25AHAR",
+                                             "25NCON  25NANC  /N:3"}));
     UseBackend(true);
+    setenv("BASEBALL_SEED", "18", 1);
     testing::internal::CaptureStderr();
     EXPECT_EQ(Run({"/SCH:ONEDAY.SCH", "/ST:T1", "/X"}), 0);
     const std::string said = testing::internal::GetCapturedStderr();
+    unsetenv("BASEBALL_SEED");
     EXPECT_EQ(said.find("ERROR"), std::string::npos) << said;
     EXPECT_EQ(said.find("designated hitter"), std::string::npos) << said;
 

@@ -115,8 +115,10 @@ TEST_F(DHRules, AnUnansweredOptionTakesTheProposedAnswer) {
             SetDHRule();
             SetAutoRunnerRule();
             const std::string what = std::string(c.option) + "/" + c.league + (c.schedule ? " schedule" : "");
-            EXPECT_EQ(RunOptions.DHOption, c.answer) << what;
-            EXPECT_EQ(RunOptions.AutoRunnerOption, c.schedule ? "H" : (c.league[0] == 'F' ? "N" : "Y")) << what;
+            EXPECT_EQ(DHDefault(), c.answer) << what;
+            // The option stays as it was given: the next pairing proposes for its own home team.
+            EXPECT_EQ(RunOptions.DHOption, c.option) << what;
+            EXPECT_EQ(RunOptions.AutoRunnerOption, c.option) << what;
             EXPECT_EQ(GameState.DHInUse, c.want) << what;
             EXPECT_EQ(HasDH(1), c.want) << what;
             EXPECT_EQ(HasDH(2), c.want) << what;
