@@ -46,4 +46,10 @@ void AppendSlotHistory(int32_t slot, int32_t team, int32_t playerNo) {
     LineupNumbers(slot, team) += ZeroPad(std::to_string(playerNo), 2);
 }
 
+void DropLastSlotHistory(int32_t slot, int32_t team) {
+    if (slot < 1 || slot > 9) return;
+    std::string& history = LineupNumbers(slot, team);
+    history = history.size() <= 2 ? std::string() : history.substr(0, history.size() - 2);
+}
+
 }  // namespace bb

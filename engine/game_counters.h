@@ -17,5 +17,7 @@ int32_t RunnersOnBase();
 // Appends the player number, as two digits, to the slot's batting history
 // (slots 1-9; other slots are ignored).
 void AppendSlotHistory(int32_t slot, int32_t team, int32_t playerNo);
+// Takes the last player number off the slot's batting history.
+void DropLastSlotHistory(int32_t slot, int32_t team);
 
 }  // namespace bb

@@ -83,8 +83,7 @@ void DoubleSwitch(bool& done, int32_t& pitcherSlot, int32_t& benchSlot) {
     r.LineupPosition(s, team) = q;
     PlayerSwitch(s, p, team);
 
-    std::string& history = LineupNumbers(p, team);
-    history = history.size() <= 2 ? std::string() : history.substr(0, history.size() - 2);
+    DropLastSlotHistory(p, team);
     AppendSlotHistory(p, team, r.SlotPlayerNo(p, team));
     AppendSlotHistory(s, team, r.SlotPlayerNo(s, team));
 

@@ -19,6 +19,13 @@ std::string RightJustify(std::string_view text, int32_t width) {
 
 std::string LeftJustify(std::string_view text, int32_t width) { return FixLen(text, width); }
 
+void PutText(std::string& line, int32_t col, std::string_view text) {
+    if (col < 1) return;
+    const auto at = static_cast<size_t>(col - 1);
+    if (at >= line.size()) return;
+    line.replace(at, std::min(text.size(), line.size() - at), text.substr(0, line.size() - at));
+}
+
 std::string ZeroPad(std::string_view text, int32_t n) {
     if (n <= 0) return {};
     if (static_cast<int32_t>(text.size()) >= n) return Right(text, n);

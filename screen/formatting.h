@@ -16,6 +16,9 @@ namespace bb {
 std::string RightJustify(std::string_view text, int32_t width);
 // Text padded with blanks on the right; a longer text keeps its first width characters.
 std::string LeftJustify(std::string_view text, int32_t width);
+// Writes text over line from column col (1-based), as far as the line
+// reaches; the line never grows.
+void PutText(std::string& line, int32_t col, std::string_view text);
 // Padded on the left with "0" to n characters; a longer text gives its last n characters.
 std::string ZeroPad(std::string_view text, int32_t n);
 // The integer as plain digits, right-justified to the mask's length (its characters are not looked at).

@@ -68,4 +68,10 @@ void RestoreScreenRect(const std::string& cells, int32_t top, int32_t left, int3
     if (batch) EndScreenBatch();
 }
 
+SavedScreenRect::SavedScreenRect(const CellRect& rect) : rect_(rect) {
+    SaveScreenRect(cells_, rect_.top, rect_.left, rect_.bottom, rect_.right);
+}
+
+SavedScreenRect::~SavedScreenRect() { RestoreScreenRect(cells_, rect_.top, rect_.left, rect_.bottom, rect_.right); }
+
 }  // namespace bb
