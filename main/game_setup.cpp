@@ -17,6 +17,9 @@
 #include "main/simulation_options.h"
 #include "main/stat_panels.h"
 #include "managers/auto_lineup.h"
+#include "managers/defensive_positioning.h"
+#include "managers/lineup_screen.h"
+#include "managers/pitcher_choice.h"
 #include "managers/rotation.h"
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -193,6 +196,21 @@ void InstallStarter(int32_t team, int32_t starter) {
     RollPitcherStamina(team);
 }
 
+// The human line-up screen of a team, then the question whether to change
+// its defensive positioning; F3 on the question goes back to the line-up.
+void OpenLineupAndPositioning(int32_t team) {
+    for (;;) {
+        bool changed = false;
+        LineUp(team, changed);
+        int32_t key = 0;
+        std::string answer;
+        AskChangeDefense(key, answer);
+        if (key == KeyF3) continue;
+        if (answer == "Y") DefensivePositioning(3, team);
+        return;
+    }
+}
+
 // The "Manual Manage Options" screen of a human-managed team.
 void ManualManageOptions(int32_t team) {
     const ScreenLayoutRecord& L = Layout();
@@ -211,7 +229,7 @@ void ManualManageOptions(int32_t team) {
     PrintAt(L.OriginRow + 19, L.OriginCol + 12, "Want to change your starting pitcher? [y/N]", Colors().DimAttr);
     if (AnswerAt(L.OriginRow + 19, L.OriginCol + 56, "N") == "Y") {
         int32_t starter = 0;
-        while (starter == 0) starter = ChooseStartingPitcher(team);
+        while (starter == 0) ChoosePitcher(team, 4, starter);
         InstallStarter(team, starter);
         SetDHRule();
         SetAutoRunnerRule();
@@ -399,10 +417,13 @@ bool ChooseSetUpStarters() {
             const int32_t slot = FirstPitcherSlot - 1 + ValInt(oneShot);
             const bool named = IsSet(oneShot) && slot >= FirstPitcherSlot && slot <= TeamInfo.LastPitcherSlot[team] &&
                                slot <= MaxPitcherSlot && IsSet(Roster.PlayerName(slot, team));
-            starter = named ? slot : ChooseStartingPitcher(team);
+            if (named)
+                starter = slot;
+            else
+                ChoosePitcher(team, 2, starter);
         } else {
             RestoreBackground();
-            starter = ChooseRotationStarter(team);
+            ChooseRotation(team, starter);
             RunOptions.VisitorRotationMethod.clear();
             RunOptions.HomeRotationMethod.clear();
         }

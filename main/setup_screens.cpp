@@ -26,21 +26,6 @@ void SetSetUpScreenHooks(const SetUpScreenHooks& hooks) { gHooks = hooks; }
 
 const SetUpScreenHooks& InstalledSetUpScreenHooks() { return gHooks; }
 
-int32_t ChooseStartingPitcher(int32_t team) {
-    if (!gHooks.ChoosePitcher) NotAvailable("Choosing a starting pitcher by hand");
-    return gHooks.ChoosePitcher(team);
-}
-
-int32_t ChooseRotationStarter(int32_t team) {
-    if (!gHooks.ChooseRotation) NotAvailable("Choosing a pitching rotation by hand");
-    return gHooks.ChooseRotation(team);
-}
-
-void OpenLineupAndPositioning(int32_t team) {
-    if (!gHooks.LineupAndPositioning) NotAvailable("The line-up screen of a human manager");
-    gHooks.LineupAndPositioning(team);
-}
-
 bool RunStatsRecordingDialog() {
     if (!gHooks.StatsRecordingDialog) NotAvailable("The statistics recording dialog");
     return gHooks.StatsRecordingDialog();

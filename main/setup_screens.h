@@ -1,6 +1,6 @@
 // The screens that the set-up of a game or a run opens and that are drawn
-// elsewhere: the human pickers and line-up screens and the statistics
-// recording dialog. The set-up reaches them only through these entry points.
+// elsewhere: the statistics recording dialog and the team pickers. The
+// set-up reaches them only through these entry points.
 // A screen installs itself by setting its member; until then the entry point
 // says that the screen is not available yet, and where the set-up cannot go
 // on without it the program ends with exit code 1.
@@ -11,15 +11,6 @@
 namespace bb {
 
 struct SetUpScreenHooks {
-    // A person picks the starting pitcher of team 1 or 2: his roster slot,
-    // 0 when the picker was cancelled.
-    int32_t (*ChoosePitcher)(int32_t team) = nullptr;
-    // The rotation picker of the two-team and schedule modes: the starter, 0
-    // when cancelled.
-    int32_t (*ChooseRotation)(int32_t team) = nullptr;
-    // The human line-up screen of a team, then the question "Want to change
-    // defensive positioning? [y/N] " and, on "Y", the positioning window.
-    void (*LineupAndPositioning)(int32_t team) = nullptr;
     // The statistics recording dialog of a game's set-up: false when it was
     // left with F3 (back to the main menu).
     bool (*StatsRecordingDialog)() = nullptr;
@@ -35,9 +26,6 @@ const SetUpScreenHooks& InstalledSetUpScreenHooks();
 
 // The entry points as the set-up calls them. Those a game cannot be set up
 // without end the program (code 1) with a message while they are missing.
-int32_t ChooseStartingPitcher(int32_t team);
-int32_t ChooseRotationStarter(int32_t team);
-void OpenLineupAndPositioning(int32_t team);
 bool RunStatsRecordingDialog();
 bool PickTwoTeams();
 

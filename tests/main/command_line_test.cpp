@@ -21,7 +21,9 @@
 #include "platform/console.h"
 #include "platform/ending_signals.h"
 #include "shared/config_settings.h"
+#include "shared/constants.h"
 #include "shared/game_state.h"
+#include "shared/roster.h"
 #include "shared/run_options.h"
 #include "shared/run_setup.h"
 #include "shared/schedule_run.h"
@@ -84,26 +86,11 @@ TEST_F(CommandLineTest, OptionsOverrideEveryConfigurationRead) {
     EXPECT_TRUE(bb::RunOptions.DelayGiven);
 }
 
-// Stops the set-up where the test has seen enough.
-struct SetUpStopped : std::runtime_error {
-    SetUpStopped() : std::runtime_error("set-up stopped by the test") {}
-};
-
-std::vector<int32_t> gPickedFor, gLineupFor;
-
 TEST_F(CommandLineTest, OneGameWithTheVisitorAutoManagedIsAManualGameForTheHome) {
-    gPickedFor.clear();
-    gLineupFor.clear();
-    bb::SetUpScreenHooks hooks;
-    hooks.ChoosePitcher = [](int32_t team) {
-        gPickedFor.push_back(team);
-        return 10;
-    };
-    hooks.LineupAndPositioning = [](int32_t team) {
-        gLineupFor.push_back(team);
-        throw SetUpStopped();
-    };
-    bb::SetSetUpScreenHooks(hooks);
+    // Both starters picked from the top of their lists; the script ends on
+    // the home team's line-up screen.
+    backend->PushKeys("\r\r");
+    backend->stopWhenScriptEnds = true;
     testing::internal::CaptureStderr();
     EXPECT_EQ(Run({"/V:25NHER", "/H:25AKES", "/N:1", "/VAM:Y"}), 1);
     testing::internal::GetCapturedStderr();
@@ -113,17 +100,47 @@ TEST_F(CommandLineTest, OneGameWithTheVisitorAutoManagedIsAManualGameForTheHome)
     EXPECT_TRUE(bb::TeamState.ComputerManages[1]);
     EXPECT_FALSE(bb::TeamState.ComputerManages[2]);
     // Without "/VP:" and "/HP:" a manual game picks both starters by hand.
-    EXPECT_EQ(gPickedFor, (std::vector<int32_t>{1, 2}));
-    EXPECT_EQ(gLineupFor, (std::vector<int32_t>{2}));
+    EXPECT_TRUE(backend->Saw("Select Starting Pitcher for '25 Herons"));
+    EXPECT_TRUE(backend->Saw("Select Starting Pitcher for '25 Kestrels"));
+    EXPECT_GE(bb::TeamState.TeamCurrentPitcher[1], bb::FirstPitcherSlot);
+    EXPECT_GE(bb::TeamState.TeamCurrentPitcher[2], bb::FirstPitcherSlot);
+    EXPECT_TRUE(backend->Saw("Lineup for '25 Kestrels"));
+    EXPECT_FALSE(backend->Saw("Lineup for '25 Herons"));
     // No question was asked: the rules take the home team's defaults.
-    EXPECT_TRUE(backend->screens.empty());
+    EXPECT_FALSE(backend->Saw("Use Designated Hitter?"));
     EXPECT_EQ(bb::RunOptions.DHOption, "Y");
 }
 
-TEST_F(CommandLineTest, ManualGameSaysItIsNotAvailableYet) {
-    EXPECT_EQ(Run({"/V:25NHER", "/H:25AKES"}), 1);
-    EXPECT_TRUE(backend->Saw("is not available yet"));
-    EXPECT_EQ(bb::ScheduleRun.GamesPlayed, 0);
+TEST_F(CommandLineTest, ManualGameSetsUpOnTheHumanScreens) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string keys;
+        bool picked;
+    };
+    // Each team: its starter (unless named), its line-up screen left with
+    // ESC, the positioning question left with ESC.
+    const Case cases[] = {
+        {{"/V:25NHER", "/H:25AKES"}, "\r\r\x1b\x1b\x1b\x1b", true},
+        {{"/V:25NHER", "/H:25AKES", "/VP:2", "/HP:3"}, "\x1b\x1b\x1b\x1b", false},
+    };
+    for (const Case& c : cases) {
+        bbtest::ResetRunRecords();
+        UseBackend(false).PushKeys(c.keys);
+        backend->stopWhenScriptEnds = true;
+        testing::internal::CaptureStderr();
+        Run(c.args);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(backend->Pending(), 0u);
+        EXPECT_EQ(backend->Saw("Select Starting Pitcher"), c.picked);
+        EXPECT_TRUE(backend->Saw("Lineup for '25 Herons"));
+        EXPECT_TRUE(backend->Saw("Lineup for '25 Kestrels"));
+        EXPECT_TRUE(backend->Saw("Want to change defensive positioning? "));
+        if (!c.picked) {
+            EXPECT_EQ(bb::TeamState.TeamCurrentPitcher[1], 11);
+            EXPECT_EQ(bb::TeamState.TeamCurrentPitcher[2], 12);
+        }
+        EXPECT_EQ(bb::ScheduleRun.GamesPlayed, 0);
+    }
 }
 
 TEST_F(CommandLineTest, WithoutATerminalTheComputerManagesEveryGame) {

@@ -10,7 +10,6 @@
 
 #include "main/program_end.h"
 #include "main/run_fixture.h"
-#include "main/setup_screens.h"
 #include "platform/files.h"
 #include "records/human_teams.h"
 #include "records/stat_files.h"
@@ -72,26 +71,23 @@ TEST_F(GameSetupTest, TeamThatDoesNotLoadEndsTheRunWithItsStatisticsSaved) {
     EXPECT_EQ(ProgramEndCode(bb::PrepareNextGame), 1);
 }
 
-std::vector<int32_t> gLineups;
-
 TEST_F(GameSetupTest, HumanTeamsGetTheManualManageScreens) {
     struct Case {
         std::vector<std::string> humans;
-        std::vector<int32_t> screens;
+        std::string keys;  // per human team: keep the starter, leave the line-up and the question
         bool opponentAsked;
     };
-    const Case cases[] = {{{"25AKES"}, {2}, true}, {{"25NHER", "25AKES"}, {1, 2}, false}};
+    const Case cases[] = {{{"25AKES"}, "n\x1b\x1bn", true}, {{"25NHER", "25AKES"}, "n\x1b\x1bn\x1b\x1b", false}};
     for (const Case& c : cases) {
-        gLineups.clear();
-        bb::SetUpScreenHooks hooks;
-        hooks.LineupAndPositioning = [](int32_t team) { gLineups.push_back(team); };
-        bb::SetSetUpScreenHooks(hooks);
         bb::ClearHumanTeamList();
         for (const std::string& t : c.humans) bb::AddTeamToList(t);
-        UseBackend(false).PushKeys("nnn");
+        UseBackend(false).PushKeys(c.keys);
 
         EXPECT_EQ(bb::PrepareNextGame(), RunStep::StartGame);
-        EXPECT_EQ(gLineups, c.screens);
+        EXPECT_EQ(backend->Pending(), 0u);
+        EXPECT_TRUE(backend->Saw("Lineup for '25 Kestrels"));
+        EXPECT_EQ(backend->Saw("Lineup for '25 Herons"), c.humans.size() == 2);
+        EXPECT_TRUE(backend->Saw("Want to change defensive positioning? "));
         EXPECT_TRUE(backend->Saw("Manual Manage Options"));
         EXPECT_TRUE(backend->Saw("Scheduled to start for YOUR 25 Kestrels:"));
         EXPECT_TRUE(backend->Saw("W  L   ERA"));
@@ -113,29 +109,27 @@ TEST_F(GameSetupTest, QuitBeforeALaterManualGameSavesAndEnds) {
     EXPECT_GE(Size("T3.STB"), 0);
 }
 
-int32_t gPicks = 0;
-
 TEST_F(GameSetupTest, OneShotPitcherOfAManualGameSkipsThePicker) {
-    gPicks = 0;
-    bb::SetUpScreenHooks hooks;
-    hooks.ChoosePitcher = [](int32_t) {
-        ++gPicks;
-        return 11;
-    };
-    bb::SetSetUpScreenHooks(hooks);
     bb::ScreenLayout.ModeLetter = "M";
     bb::RunSetup.CommandLineGame = true;
     bb::TeamInfo.TeamFile[1] = "25NHER";
     bb::TeamInfo.TeamFile[2] = "25AKES";
     bb::RunOptions.VisitorRotationMethod = "3";
     bb::RunOptions.HomeRotationMethod = "40";  // no such pitcher: the picker decides
+    backend->PushExtended(80);                 // the second pitcher of the list
+    backend->PushKeys("\r");
 
     EXPECT_EQ(bb::SetUpGame(), RunStep::StartGame);
     EXPECT_EQ(bb::TeamState.TeamCurrentPitcher[1], 12);
     EXPECT_EQ(bb::TeamState.PitchersUsed(1, 1), 12);
-    EXPECT_EQ(bb::TeamState.TeamCurrentPitcher[2], 11);
-    EXPECT_EQ(gPicks, 1);
-    EXPECT_TRUE(backend->screens.empty());  // a command-line game asks nothing
+    const int32_t home = bb::TeamState.TeamCurrentPitcher[2];
+    EXPECT_TRUE(home >= bb::FirstPitcherSlot && home <= bb::TeamInfo.LastPitcherSlot[2]) << home;
+    EXPECT_EQ(bb::TeamState.PitchersUsed(1, 2), home);
+    // A command-line game asks nothing but the home team's starter.
+    ASSERT_FALSE(backend->screens.empty());
+    for (const std::string& shown : backend->screens)
+        EXPECT_NE(shown.find("Select Starting Pitcher for '25 Kestrels"), std::string::npos);
+    EXPECT_FALSE(backend->Saw("Select Starting Pitcher for '25 Herons"));
 }
 
 TEST_F(GameSetupTest, EveryGameStartsWithTheLineupsInThePlayLog) {

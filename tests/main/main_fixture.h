@@ -24,7 +24,8 @@
 namespace bbtest {
 
 // Keeps the console's rows as text at every wait, so a test can read a box
-// that is taken down once the wait is answered. An empty script answers Esc.
+// that is taken down once the wait is answered. An empty script answers Esc
+// (or, when the test asks for it, ends the run).
 class RecordingBackend : public plat::HeadlessBackend {
 public:
     explicit RecordingBackend(bool nonInteractive) : plat::HeadlessBackend(true), nonInteractive_(nonInteractive) {}
@@ -32,6 +33,7 @@ public:
         std::string screen;
         for (int r = 1; r <= plat::Con().Rows(); ++r) screen += plat::Con().RowText(r) + "\n";
         screens.push_back(screen);
+        if (stopWhenScriptEnds && Pending() == 0) throw plat::InputScriptExhausted();
         return plat::HeadlessBackend::Wait();
     }
     bool NonInteractiveRun() const override { return nonInteractive_; }
@@ -42,6 +44,8 @@ public:
         return false;
     }
     std::vector<std::string> screens;
+    // A test that has seen enough ends the run at the wait after its script.
+    bool stopWhenScriptEnds = false;
 
 private:
     bool nonInteractive_;
