@@ -1,7 +1,18 @@
 #include "main/game_windows.h"
 
+#include <algorithm>
+#include <string>
+
+#include "managers/defensive_positioning.h"
+#include "managers/lineup_screen.h"
+#include "managers/roster_view.h"
+#include "screen/console_output.h"
 #include "screen/input.h"
+#include "shared/basic.h"
+#include "shared/config_settings.h"
 #include "shared/constants.h"
+#include "shared/roster.h"
+#include "shared/screen_layout.h"
 
 namespace bb {
 
@@ -38,23 +49,52 @@ void ToggleStrategyPanelItem(int32_t team, std::string_view state, bool showMark
 }
 
 void OpenLineUp(int32_t team, int32_t& changed) {
-    changed = FalseValue;
-    if (gHooks.LineUp) gHooks.LineUp(team, changed);
+    bool swapped = false;
+    LineUp(team, swapped);
+    changed = swapped ? TrueValue : FalseValue;
 }
 
-void OpenDefensivePositioning(int32_t rowOffset, int32_t team) {
-    if (gHooks.DefensivePositioning) gHooks.DefensivePositioning(rowOffset, team);
-}
+void OpenDefensivePositioning(int32_t rowOffset, int32_t team) { DefensivePositioning(rowOffset, team); }
 
 void ShowRosterTable(int32_t team, int32_t top, int32_t left, int32_t bottom, int32_t right) {
-    if (gHooks.RosterTable) {
-        gHooks.RosterTable(team, top, left, bottom, right);
-        return;
-    }
-    // Nothing to scroll yet: the box stays until Enter or Esc.
+    const auto& C = ColorSet;
+    const auto& G = ConfigSettings;
+    RosterViewLines lines;
+    int32_t last = 0;
+    RosterView(team, 1, RosterSlots, true, lines, last);
+    // The batting order with its heading on top; below the separator the
+    // pitchers and the bench, whose heading stays while they scroll.
+    const int32_t next = 2 + LineupSlots;
+    const bool heading = lines.LineCount >= next && Left(lines.Line[next], 1) == "~";
+    RosterTableView upper{
+        .window = {top + 1, left + 1, top + 10, right - 1}, .attr = C.DimAttr, .headingAttr = C.InputAttr};
+    RosterTableView lower = upper;
+    lower.window = {top + 12, left + 1, bottom - 1, right - 1};
+    lower.firstHeading = next;
+    lower.headingLines = heading ? 1 : 0;
+    lower.firstLine = heading ? next + 1 : next;
+    const int32_t shown = lower.window.Rows() - lower.headingLines;
+    const int32_t lastRowOffset = std::max(0, lines.LineCount - lower.firstLine + 1 - shown);
+    const int32_t lastColOffset = std::max(0, RosterViewWidth - upper.window.Cols());
+    PrintAt(top + 11, left + 1,
+            Repeat(26, static_cast<char>(196)) + " Pitchers and Bench " + Repeat(28, static_cast<char>(196)),
+            C.NormalAttr);
     for (;;) {
-        const int32_t key = GetKeyCode();
-        if (key == KeyEnter || key == KeyEsc) return;
+        DrawRosterTable(lines, upper);
+        DrawRosterTable(lines, lower);
+        int32_t key = GetKeyCode();
+        // A click on an arrow of the frame scrolls like the arrow key.
+        const std::string clicked = key > 0 ? std::string(1, static_cast<char>(key)) : std::string();
+        if (clicked == G.GlyphUp) key = KeyUp;
+        if (clicked == G.GlyphDown) key = KeyDown;
+        if (clicked == G.GlyphLeft) key = KeyLeft;
+        if (clicked == G.GlyphRight) key = KeyRight;
+        if (key == KeyEnter || key == KeyEsc || clicked == GlyphClose) return;
+        if (key == KeyUp && lower.rowOffset > 0) --lower.rowOffset;
+        if (key == KeyDown && lower.rowOffset < lastRowOffset) ++lower.rowOffset;
+        if (key == KeyLeft && upper.colOffset > 0) upper.colOffset = std::max(0, upper.colOffset - 10);
+        if (key == KeyRight && upper.colOffset < lastColOffset) upper.colOffset += 10;
+        lower.colOffset = upper.colOffset;
     }
 }
 

@@ -1,9 +1,8 @@
-// The windows a game opens from its key loop and manager turn whose screens
-// are built elsewhere: quitting, the strategy menus and panels, the line-up
-// screens, defensive positioning.
-// The game loop reaches them only through these entry points, so it does not
-// depend on how they draw. Until a screen installs itself its entry point
-// does nothing and reports "no change".
+// The windows a game opens from its key loop and manager turn: quitting, the
+// strategy menus and panels, the line-up screens, defensive positioning and
+// the roster table. The game loop reaches them only through these entry
+// points, so it does not depend on how they draw. Of those a screen installs,
+// an entry point does nothing and reports "no change" until it is installed.
 #pragma once
 
 #include <cstdint>
@@ -29,13 +28,6 @@ struct GameWindowHooks {
     void (*MoveStrategyCursor)(int32_t team, std::string_view direction, int32_t row, int32_t col) = nullptr;
     // The item under a team's panel cursor On ("T") or Off ("F").
     void (*ToggleStrategyItem)(int32_t team, std::string_view state, bool showMark) = nullptr;
-    // The human line-up screen of a team; changed: a swap was made.
-    void (*LineUp)(int32_t team, int32_t& changed) = nullptr;
-    // The defensive positioning window, rowOffset rows below the origin.
-    void (*DefensivePositioning)(int32_t rowOffset, int32_t team) = nullptr;
-    // A team's roster table inside the line-up box the caller drew, scrolled
-    // by the user until Enter or Esc.
-    void (*RosterTable)(int32_t team, int32_t top, int32_t left, int32_t bottom, int32_t right) = nullptr;
 };
 
 // Installs the entry points (a null member keeps doing nothing).
@@ -49,8 +41,12 @@ void OpenStrategyMenu(int32_t team, int32_t& item);
 void DrawStrategyPanelItems(int32_t top, int32_t left, int32_t bottom, int32_t right, int32_t kind);
 void MoveStrategyPanelCursor(int32_t team, std::string_view direction, int32_t row, int32_t col);
 void ToggleStrategyPanelItem(int32_t team, std::string_view state, bool showMark);
+// The human line-up screen of a team; changed: TrueValue when a swap was made.
 void OpenLineUp(int32_t team, int32_t& changed);
+// The defensive positioning window, rowOffset rows below the origin.
 void OpenDefensivePositioning(int32_t rowOffset, int32_t team);
+// A team's roster table inside the line-up box the caller drew, scrolled
+// by the user until Enter or Esc.
 void ShowRosterTable(int32_t team, int32_t top, int32_t left, int32_t bottom, int32_t right);
 
 }  // namespace bb
