@@ -64,17 +64,9 @@ void ShowRosterTable(int32_t team, int32_t top, int32_t left, int32_t bottom, in
     RosterView(team, 1, RosterSlots, true, lines, last);
     // The batting order with its heading on top; below the separator the
     // pitchers and the bench, whose heading stays while they scroll.
-    const int32_t next = 2 + LineupSlots;
-    const bool heading = lines.LineCount >= next && Left(lines.Line[next], 1) == "~";
-    RosterTableView upper{
-        .window = {top + 1, left + 1, top + 10, right - 1}, .attr = C.DimAttr, .headingAttr = C.InputAttr};
-    RosterTableView lower = upper;
-    lower.window = {top + 12, left + 1, bottom - 1, right - 1};
-    lower.firstHeading = next;
-    lower.headingLines = heading ? 1 : 0;
-    lower.firstLine = heading ? next + 1 : next;
-    const int32_t shown = lower.window.Rows() - lower.headingLines;
-    const int32_t lastRowOffset = std::max(0, lines.LineCount - lower.firstLine + 1 - shown);
+    RosterTableView upper = BattingOrderPart({top + 1, left + 1, top + 10, right - 1});
+    RosterTableView lower = BenchPart(lines, {top + 12, left + 1, bottom - 1, right - 1});
+    const int32_t lastRowOffset = LastRowOffset(lines, lower);
     const int32_t lastColOffset = std::max(0, RosterViewWidth - upper.window.Cols());
     PrintAt(top + 11, left + 1,
             Repeat(26, static_cast<char>(196)) + " Pitchers and Bench " + Repeat(28, static_cast<char>(196)),

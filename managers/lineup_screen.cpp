@@ -1,5 +1,6 @@
 #include "managers/lineup_screen.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -130,30 +131,19 @@ void TwoWayWarning(int32_t team) {
     }
 }
 
+CellRect BenchWindow(const CellRect& b) { return {b.top + 13, b.left + 1, b.bottom - 5, b.right - 1}; }
+
 void DrawRound(int32_t team, const LineupFrame& f, RosterViewLines& lines, int32_t& lastListed, int32_t rowOffset,
                int32_t colOffset) {
-    const auto& C = ColorSet;
     const CellRect& b = f.box;
     RosterView(team, 1, RosterSlots, true, lines, lastListed);
-    RosterTableView upper{.window = {b.top + 2, b.left + 1, b.top + 11, b.right - 1},
-                          .firstHeading = 1,
-                          .headingLines = 1,
-                          .firstLine = 2,
-                          .rowOffset = 0,
-                          .colOffset = colOffset,
-                          .attr = C.DimAttr,
-                          .headingAttr = C.InputAttr};
+    RosterTableView upper = BattingOrderPart({b.top + 2, b.left + 1, b.top + 11, b.right - 1});
+    upper.colOffset = colOffset;
     DrawRosterTable(lines, upper);
-    PrintAt(b.top + 12, b.left + 1, Repeat(35, kLine) + " Bench " + Repeat(36, kLine), C.NormalAttr);
-    // The lines after the batting order: the pitchers' heading stays on top.
-    const int32_t next = 1 + 1 + LineupSlots;
-    const bool heading = lines.LineCount >= next && Left(lines.Line[next], 1) == "~";
-    RosterTableView lower = upper;
-    lower.window = {b.top + 13, b.left + 1, b.bottom - 5, b.right - 1};
-    lower.firstHeading = next;
-    lower.headingLines = heading ? 1 : 0;
-    lower.firstLine = heading ? next + 1 : next;
+    PrintAt(b.top + 12, b.left + 1, Repeat(35, kLine) + " Bench " + Repeat(36, kLine), ColorSet.NormalAttr);
+    RosterTableView lower = BenchPart(lines, BenchWindow(b));
     lower.rowOffset = rowOffset;
+    lower.colOffset = colOffset;
     DrawRosterTable(lines, lower);
     OpposingPitcherPanel(team, b);
     TwoWayWarning(team);
@@ -325,6 +315,8 @@ void LineUp(int32_t team, bool& changed) {
         DrawRound(team, f, lines, lastListed, rowOffset, colOffset);
         int32_t key = 0;
         ReadScrollKey(key, rowOffset, colOffset);
+        // The bench scrolls no further than its last line.
+        rowOffset = std::min(rowOffset, LastRowOffset(lines, BenchPart(lines, BenchWindow(f.box))));
         if (key == KeyEsc) return;
         if (key == 'M') {
             if (GameState.Inning == 0) {

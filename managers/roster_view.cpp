@@ -145,4 +145,28 @@ void DrawRosterTable(const RosterViewLines& lines, const RosterTableView& view) 
     if (batch) EndScreenBatch();
 }
 
+RosterTableView BattingOrderPart(const CellRect& window) {
+    return {.window = window,
+            .firstHeading = 1,
+            .headingLines = 1,
+            .firstLine = 2,
+            .attr = ColorSet.DimAttr,
+            .headingAttr = ColorSet.InputAttr};
+}
+
+RosterTableView BenchPart(const RosterViewLines& lines, const CellRect& window) {
+    RosterTableView view = BattingOrderPart(window);
+    const int32_t next = 2 + LineupSlots;
+    const bool heading = lines.LineCount >= next && Left(lines.Line[next], 1) == "~";
+    view.firstHeading = next;
+    view.headingLines = heading ? 1 : 0;
+    view.firstLine = heading ? next + 1 : next;
+    return view;
+}
+
+int32_t LastRowOffset(const RosterViewLines& lines, const RosterTableView& view) {
+    const int32_t shown = view.window.Rows() - view.headingLines;
+    return std::max(0, lines.LineCount - view.firstLine + 1 - shown);
+}
+
 }  // namespace bb

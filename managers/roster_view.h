@@ -54,4 +54,11 @@ struct RosterTableView {
 // are drawn blank.
 void DrawRosterTable(const RosterViewLines& lines, const RosterTableView& view);
 
+// Of a view of the whole roster with headings: the batting order with its
+// heading, and the pitchers and bench after it with theirs kept on top.
+RosterTableView BattingOrderPart(const CellRect& window);
+RosterTableView BenchPart(const RosterViewLines& lines, const CellRect& window);
+// The largest rowOffset that still shows the view's last line in its window.
+int32_t LastRowOffset(const RosterViewLines& lines, const RosterTableView& view);
+
 }  // namespace bb

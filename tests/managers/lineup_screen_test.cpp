@@ -184,6 +184,20 @@ TEST_F(LineUpTest, TheDoubleSwitchIsOfferedOncePerPitchingChange) {
     EXPECT_FALSE(screen->Shown("Want to Double-Switch"));
 }
 
+TEST_F(LineUpTest, TheBenchScrollsToItsLastLineOnly) {
+    Recorder& rec = Record();
+    for (int i = 0; i < 40; ++i) rec.PushExtended(80);
+    rec.PushKeys("\x1b");
+    bool changed = false;
+    LineUp(2, changed);
+    // Rows 14 to 20 of the 25-row console: the pitchers' heading, then the
+    // last six of ten pitchers and five on the bench.
+    EXPECT_EQ(plat::Con().RowBytes(14).substr(1, 9), "     Name");
+    EXPECT_EQ(plat::Con().RowBytes(15).substr(1, 14), "19  Reed, Lou ");
+    EXPECT_EQ(plat::Con().RowBytes(20).substr(1, 14), "24  Ashby, Dan");
+    EXPECT_EQ(plat::Con().RowBytes(4).substr(1, 14), " 1  Ashby, Car");  // the batting order stays
+}
+
 TEST_F(LineUpTest, AWarningWhenThePitcherAlsoBatsElsewhere) {
     Roster.PlayerName(9, 2) = "Ford, Sam";
     EXPECT_FALSE(Run("\x1b"));
