@@ -7,12 +7,15 @@
 
 #include "managers/rotation.h"
 #include "managers/staff_fixture.h"
+#include "records/stat_files.h"
 #include "screen/screen_stack.h"
 #include "shared/basic.h"
+#include "shared/config_settings.h"
 #include "shared/roster.h"
 #include "shared/rotation.h"
 #include "shared/run_options.h"
 #include "shared/screen_layout.h"
+#include "shared/stat_records.h"
 
 using namespace bb;
 using stafftest::Recorder;
@@ -103,6 +106,31 @@ TEST_F(PitcherChoiceTest, ALineOfTheList) {
     ASSERT_EQ(line.size(), 60u);
     EXPECT_EQ(line, "  Irwin, Lee         R   18  9 35  34  250  230  70 150 3.25");
     EXPECT_EQ(std::string(PitcherChoiceHeader).size(), 60u);
+}
+
+TEST_F(PitcherChoiceTest, AStarterWhoNeedsTheDayOff) {
+    RunOptions.StatFile = "SEASON";
+    ConfigSettings.DaysOffRule = true;
+    HumanTeamList.ManualTeamCount = 1;
+    auto owe = [](const std::string& name, int32_t days) {
+        const int32_t e = FindOrInsertPitcherStat(StatRecordKey(1, name), 'R');
+        ASSERT_GT(e, 0);
+        PitchingStatTable[e].RestDaysOwed = days;
+    };
+    owe("Irwin, Lee", 1);
+    EXPECT_EQ(PitcherChoiceLine(10, 1).substr(0, 3), "1 I");
+    // "N" goes back to the list, with its bar where it was; any other answer keeps him.
+    EXPECT_EQ(Pick("\rn1\r"), 11);
+    EXPECT_TRUE(screen->Shown(" That pitcher seems to have the day off. "));
+    EXPECT_TRUE(screen->Shown("Select Starting Pitcher for '54Tigers"));
+    EXPECT_EQ(Pick("\ry"), 10);
+    EXPECT_EQ(Pick("1\r"), 11);  // a rested one: no question
+    EXPECT_FALSE(screen->Shown("day off"));
+
+    // With every listed pitcher resting there is no question.
+    for (const char* name : {"Jones, Hal", "Kane, Bud", "Lowe, Art", "Owen, Jim", "Quinn, Pat"}) owe(name, 2);
+    EXPECT_EQ(Pick("\r"), 10);
+    EXPECT_FALSE(screen->Shown("day off"));
 }
 
 TEST_F(PitcherChoiceTest, ARotationOfFiveWithADoubledPick) {
