@@ -163,15 +163,14 @@ TEST_F(GameSetupTest, EveryGameStartsWithTheLineupsInThePlayLog) {
 }  // namespace
 
 TEST_F(GameSetupTest, ATwoTeamRunTakesItsAnswersFromBothSimulationForms) {
-    bb::SetUpScreenHooks hooks;
-    hooks.ChooseRotation = [](int32_t) { return 10; };
-    bb::SetSetUpScreenHooks(hooks);
     bb::ScreenLayout.ModeLetter = "T";
     bb::TeamInfo.TeamFile[1] = "25NHER";
     bb::TeamInfo.TeamFile[2] = "25AKES";
     // Three games, both line-ups by the computer, the batting orders "C" and
     // "F", no designated hitter, the automatic runner, spot starters; then a
-    // pause after every game and the delay 2.
+    // pause after every game and the delay 2. Before them each team's
+    // rotation: the starter with the most starts, then OK.
+    backend->PushKeys("\r\x1bO\r\x1bO");
     backend->PushKeys("3\tYYCFNYY\x1b");
     backend->PushKeys("\tY2\x1b");
 
@@ -193,4 +192,6 @@ TEST_F(GameSetupTest, ATwoTeamRunTakesItsAnswersFromBothSimulationForms) {
     EXPECT_EQ(bb::GameState.SavedDelay, 2);
     EXPECT_TRUE(bb::TeamState.ComputerManages[1] && bb::TeamState.ComputerManages[2]);
     EXPECT_TRUE(bb::ScreenLayout.GameScreenOn);
+    EXPECT_TRUE(backend->Saw("Select Pitching Rotation for '25 Herons"));
+    EXPECT_EQ(bb::RunOptions.RotationMethod, "S1");
 }
