@@ -199,6 +199,29 @@ bool DeleteFile(std::string_view path) {
     return !p.empty() && ::unlink(p.c_str()) == 0;
 }
 
+bool TruncateFile(std::string_view path, int64_t length) {
+    std::string p = ResolvePath(path);
+    return !p.empty() && length >= 0 && ::truncate(p.c_str(), static_cast<off_t>(length)) == 0;
+}
+
+int LockFileExclusive(std::string_view path, bool& inUse) {
+    inUse = false;
+    std::string p = ResolvePath(path);
+    if (p.empty()) return -1;
+    const int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return -1;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        inUse = errno == EWOULDBLOCK;
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void ReleaseLock(int fd) {
+    if (fd >= 0) ::close(fd);
+}
+
 bool CopyFile(std::string_view from, std::string_view to) {
     std::vector<uint8_t> bytes;
     return ReadFileBytes(from, bytes) && ReplaceFile(to, bytes);

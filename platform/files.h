@@ -36,6 +36,13 @@ bool DirectoryExists(std::string_view path);
 int64_t FileLength(std::string_view path);  // -1 when there is no such file
 
 bool DeleteFile(std::string_view path);
+// Cuts a file in place to `length` bytes (never longer): no room on the disk is needed.
+bool TruncateFile(std::string_view path, int64_t length);
+// Opens the file (creating it empty) and takes an exclusive advisory lock
+// (flock) on it, held until ReleaseLock or the end of the process; the file
+// descriptor, or -1, with inUse set when another holds the lock.
+int LockFileExclusive(std::string_view path, bool& inUse);
+void ReleaseLock(int fd);
 bool CopyFile(std::string_view from, std::string_view to);  // replaces `to` atomically
 bool RenameFile(std::string_view from, std::string_view to);
 std::string CurrentDirectory();
