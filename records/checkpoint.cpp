@@ -58,7 +58,7 @@ bool DecodeManifest(const std::vector<uint8_t>& in, std::vector<CheckpointEntry>
         if (body - at < kEntryFixedBytes) return false;
         CheckpointEntry e;
         const uint8_t kind = in[at];
-        if (kind < 1 || kind > 5) return false;
+        if (kind < 1 || kind > 6) return false;
         e.Type = static_cast<CheckpointEntry::Kind>(kind);
         const size_t n = static_cast<size_t>(in[at + 1]) | (static_cast<size_t>(in[at + 2]) << 8);
         at += 3;
@@ -109,26 +109,39 @@ bool Fingerprint(const std::string& path, int64_t& length, uint64_t& hash) {
     return true;
 }
 
-// The files the entries name are exactly as they describe them.
-bool Matches(const std::string& folder, const std::vector<CheckpointEntry>& entries) {
+// The names of the files that are not as the entries describe them (an
+// appended file only when it is shorter than its recorded length).
+std::vector<std::string> Mismatches(const std::string& folder, const std::vector<CheckpointEntry>& entries) {
+    std::vector<std::string> names;
     for (const CheckpointEntry& e : entries) {
         const std::string path = folder + e.Name;
+        bool ok = true;
         switch (e.Type) {
             case CheckpointEntry::Kind::Written:
             case CheckpointEntry::Kind::Present: {
                 int64_t length = 0;
                 uint64_t hash = 0;
-                if (!Fingerprint(path, length, hash) || length != e.Length || hash != e.Hash) return false;
+                ok = Fingerprint(path, length, hash) && length == e.Length && hash == e.Hash;
                 break;
             }
             case CheckpointEntry::Kind::Removed:
-            case CheckpointEntry::Kind::Absent:
-                if (plat::FileExists(path)) return false;
+            case CheckpointEntry::Kind::Absent: ok = !plat::FileExists(path); break;
+            case CheckpointEntry::Kind::Appended: {
+                const int64_t now = plat::FileLength(path);
+                ok = now <= 0 || now >= e.Length;  // a missing or empty one was cleared
                 break;
-            case CheckpointEntry::Kind::Appended: break;
+            }
+            case CheckpointEntry::Kind::Note: break;
         }
+        if (!ok) names.push_back(e.Name);
     }
-    return true;
+    return names;
+}
+
+// The files the entries name are exactly as they describe them (appended
+// files at least as long).
+bool Matches(const std::string& folder, const std::vector<CheckpointEntry>& entries) {
+    return Mismatches(folder, entries).empty();
 }
 
 // Deletes the new versions a commit of this base left beside their files
@@ -234,6 +247,15 @@ void Checkpoint::KeepLength(std::string_view path, int64_t length) {
     entries_.push_back(e);
 }
 
+void Checkpoint::AddNote(std::string_view name, int64_t value, uint64_t detail) {
+    CheckpointEntry e;
+    e.Type = CheckpointEntry::Kind::Note;
+    e.Name = std::string(name);
+    e.Length = value;
+    e.Hash = detail;
+    entries_.push_back(e);
+}
+
 int32_t Checkpoint::StepCount() const {
     int32_t applied = 0;
     for (const CheckpointEntry& e : entries_)
@@ -292,24 +314,30 @@ CheckpointRecovery RecoverCheckpoint(std::string_view basePath) {
     const std::string manifest = base + std::string(CheckpointManifestExt);
     if (!plat::FileExists(manifest)) return r;
     std::vector<uint8_t> bytes;
-    std::vector<CheckpointEntry> entries;
-    if (!plat::ReadFileBytes(manifest, bytes) || !DecodeManifest(bytes, entries) || !Matches(folder, entries)) {
+    std::vector<CheckpointEntry>& entries = r.Entries;
+    if (!plat::ReadFileBytes(manifest, bytes) || !DecodeManifest(bytes, entries)) {
+        entries.clear();
         plat::DeleteFile(manifest);
         r.Stale = true;
         return r;
     }
+    // A manifest of files changed since stays until the next commit: the
+    // caller decides whether the files may be used.
+    r.Mismatched = Mismatches(folder, entries);
+    if (!r.Mismatched.empty()) {
+        r.Stale = true;
+        return r;
+    }
+    // Cut in place: it needs no room on the disk, so it works on a full one.
     for (const CheckpointEntry& e : entries) {
         if (e.Type != CheckpointEntry::Kind::Appended) continue;
         const std::string path = folder + e.Name;
-        const int64_t now = plat::FileLength(path);
-        if (e.Length < 0) {
-            if (now >= 0 && plat::DeleteFile(path)) ++r.FilesCut;
-        } else if (now > e.Length) {
-            std::vector<uint8_t> all;
-            if (plat::ReadFileBytes(path, all) && static_cast<int64_t>(all.size()) >= e.Length &&
-                plat::ReplaceFile(path, std::span<const uint8_t>(all.data(), static_cast<size_t>(e.Length))))
-                ++r.FilesCut;
-        }
+        const int64_t now = plat::FileLength(path), keep = std::max<int64_t>(e.Length, 0);
+        if (now <= keep) continue;
+        if (plat::TruncateFile(path, keep))
+            ++r.FilesCut;
+        else
+            r.CutFailed = true;
     }
     return r;
 }

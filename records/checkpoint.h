@@ -19,9 +19,12 @@
 //   last  the journal renamed to the manifest.
 // RecoverCheckpoint, at the start of a run, finishes a commit whose journal is
 // whole, discards one whose journal is not (or was never written), and then
-// cuts the appended files back to the manifest's lengths, but only while the
-// files the manifest names are still exactly the ones it describes: files
-// changed by other means make the manifest stale, and it is dropped.
+// cuts the appended files back to the manifest's lengths (in place, so that a
+// file stays the one it was, and a full disk does not stop it), but only
+// while the files the manifest names are still exactly the ones it
+// describes: files changed by other means (or an appended file shorter than
+// its length) make the manifest stale, and nothing is cut; the caller is told
+// which files differ, and the next commit replaces the manifest.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +46,7 @@ struct CheckpointEntry {
         Present = 3,   // left as it is, present (Length, Hash)
         Absent = 4,    // left as it is, absent
         Appended = 5,  // an append-only file: Length, or -1 when it did not exist
+        Note = 6,      // no file: a fact about the state (Name, Length and Hash are the caller's)
     };
     Kind Type = Kind::Absent;
     std::string Name;  // the file name, without folder
@@ -69,6 +73,8 @@ public:
     // now, or a length given (-1: the file did not exist).
     void KeepLength(std::string_view path);
     void KeepLength(std::string_view path, int64_t length);
+    // A fact that goes with the state, kept in the manifest for the next run.
+    void AddNote(std::string_view name, int64_t value, uint64_t detail);
 
     // The steps of Commit (see above).
     int32_t StepCount() const;
@@ -94,8 +100,15 @@ Checkpoint BeginCheckpoint(std::string_view basePath);
 struct CheckpointRecovery {
     bool Finished = false;   // an interrupted commit was carried to its end
     bool Discarded = false;  // an unfinished commit was undone
-    bool Stale = false;      // the manifest no longer described the files (or was damaged): dropped
+    bool Stale = false;      // the manifest no longer described the files, or was damaged (then dropped)
     int32_t FilesCut = 0;    // appended files cut back to their recorded lengths
+    bool CutFailed = false;  // an appended file could not be cut back
+    // The manifest found (also a stale one, when it could be read), and the
+    // names of the files that were not as it describes them: another
+    // content, present where it records none or missing, or an appended file
+    // shorter than its recorded length.
+    std::vector<CheckpointEntry> Entries;
+    std::vector<std::string> Mismatched;
 };
 CheckpointRecovery RecoverCheckpoint(std::string_view basePath);
 

@@ -85,7 +85,8 @@ TEST_F(CheckpointTest, CommitStoppedAfterAnyStepRecoversToOldOrNewState) {
             EXPECT_EQ(dir.Read("SEASON.A"), "old A");
             EXPECT_EQ(dir.Read("SEASON.B"), "old B");
             EXPECT_EQ(dir.Read("SEASON.STS"), "0123456789");
-            EXPECT_FALSE(Exists("SEASON.STH"));  // it did not exist at the old state
+            // It did not exist at the old state: cut to nothing, in place.
+            EXPECT_EQ(dir.Read("SEASON.STH"), "");
             EXPECT_TRUE(r.Discarded);
             EXPECT_EQ(r.FilesCut, 2);
         }
@@ -123,13 +124,20 @@ TEST_F(CheckpointTest, ManifestOfFilesChangedSinceIsStaleAndCutsNothing) {
     struct Case {
         const char* what;
         void (*change)(const testsupport::TempDir&);
+        std::vector<std::string> mismatched;
     };
     const Case cases[] = {
-        {"a written file rewritten", [](const testsupport::TempDir& d) { d.Write("SEASON.A", "other A"); }},
+        {"a written file rewritten",
+         [](const testsupport::TempDir& d) { d.Write("SEASON.A", "other A"); },
+         {"SEASON.A"}},
         {"a written file deleted",
-         [](const testsupport::TempDir& d) { std::filesystem::remove(d.path() + "/SEASON.A"); }},
-        {"a kept file changed", [](const testsupport::TempDir& d) { d.Write("SEASON.C", "KEPT"); }},
-        {"a file kept absent made", [](const testsupport::TempDir& d) { d.Write("SEASON.D", "new"); }},
+         [](const testsupport::TempDir& d) { std::filesystem::remove(d.path() + "/SEASON.A"); },
+         {"SEASON.A"}},
+        {"a kept file changed", [](const testsupport::TempDir& d) { d.Write("SEASON.C", "KEPT"); }, {"SEASON.C"}},
+        {"a file kept absent made", [](const testsupport::TempDir& d) { d.Write("SEASON.D", "new"); }, {"SEASON.D"}},
+        {"an appended file cut short",
+         [](const testsupport::TempDir& d) { d.Write("SEASON.STS", "0123"); },
+         {"SEASON.STS"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -145,14 +153,18 @@ TEST_F(CheckpointTest, ManifestOfFilesChangedSinceIsStaleAndCutsNothing) {
         ASSERT_TRUE(cp.Commit());
         dir.Write("SEASON.STS", "0123456789 and a game more");
         c.change(dir);
+        const std::string results = dir.Read("SEASON.STS");
 
         std::vector<CheckpointEntry> entries;
         EXPECT_FALSE(ReadCommittedCheckpoint(base, entries));
         const CheckpointRecovery r = RecoverCheckpoint(base);
         EXPECT_TRUE(r.Stale);
+        EXPECT_EQ(r.Mismatched, c.mismatched);
+        EXPECT_EQ(r.Entries.size(), 4u);
         EXPECT_EQ(r.FilesCut, 0);
-        EXPECT_EQ(dir.Read("SEASON.STS"), "0123456789 and a game more");
-        EXPECT_FALSE(Exists("SEASON.CKP"));
+        EXPECT_EQ(dir.Read("SEASON.STS"), results);
+        // Kept for the caller to judge; the next commit replaces it.
+        EXPECT_TRUE(Exists("SEASON.CKP"));
     }
 }
 
