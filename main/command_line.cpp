@@ -181,7 +181,7 @@ void AutoStart() {
     if (r.SeriesRunning) StartSeries();
     if (IsSet(RunOptions.StatFile)) {
         // A schedule's restart data has mended a crash of an earlier run by now.
-        if (!r.ScheduleRunning) RecoverRunFiles();
+        if (!r.ScheduleRunning && RecoverRunFiles() != RunFilesState::Ready) RunCannotStart("");
         if (!OpenStatFiles()) RunCannotStart("");
     }
 

@@ -104,7 +104,7 @@ RunStep NextScheduleGame() {
     for (;;) {
         while (r.SchedGameSlot < r.SchedGamesPerLine) {
             ++r.SchedGameSlot;
-            if (HumanTeamList.ManualTeamCount > 0) SaveRestartData();
+            if (HumanTeamList.ManualTeamCount > 0) SaveRunOrStop(RunSavePoint::BetweenGames, false);
             ParseSchedGame();
             if (IsSet(o.VisitorTeamFile) && IsSet(o.HomeTeamFile) && r.GameSelected) {
                 ComputerManagesBoth();
@@ -116,7 +116,7 @@ RunStep NextScheduleGame() {
             // The schedule is played to its end: the restart files go, and the
             // statistics file leaves the schedule's list.
             RunSetup.SchedLineNo = view.LineCount + 1;
-            SaveRestartData();
+            SaveRunOrStop(RunSavePoint::BetweenGames, false);
             UpdateSchedStatList("DEL");
             return RunStep::EndOfRunMenu;
         }

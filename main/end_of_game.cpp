@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "main/quitting.h"
 #include "platform/clock.h"
 #include "platform/process.h"
 #include "records/accumulate_stats.h"
@@ -11,7 +12,6 @@
 #include "records/highlights.h"
 #include "records/output_names.h"
 #include "records/restart_data.h"
-#include "records/save_stats.h"
 #include "records/score_card.h"
 #include "records/standings.h"
 #include "screen/boxes.h"
@@ -87,18 +87,21 @@ void PauseAndStatistics() {
 }
 
 // The game is in the statistics and the standings now, and the run's next
-// save counts it. A schedule run saves after every game, so that a run
-// stopped at any moment resumes after its last finished game; the other runs
-// save where they stop. The pop-up shows only where the run stops.
+// save counts it. A schedule run commits about once a second and wherever it
+// stops, so that a run killed at any moment resumes after a recent finished
+// game; the other runs save where they stop. The pop-up shows only where the
+// run stops.
 void SaveFinishedGame() {
     RunSetup.GameAwaitingCount = true;
     if (!IsSet(RunOptions.StatFile)) return;
+    NoteGameFinished();
     const RunFlowRecord& f = RunFlow;
     const bool stops = ScreenLayout.ModeLetter == "M" || f.ManualGame || f.QuitAfterGame || f.PauseAfterGame;
-    if (ScheduleRun.ScheduleRunning)
-        SaveRunState(RunSavePoint::BetweenGames, stops);
-    else if (stops)
-        SaveStatFiles();
+    if (ScheduleRun.ScheduleRunning) {
+        if (stops || CommitDue()) SaveRunOrStop(RunSavePoint::BetweenGames, stops);
+    } else if (stops) {
+        SaveRunOrStop(RunSavePoint::BetweenGames, true);
+    }
     if (stops) StatFiles.StatsSaved = true;
 }
 
@@ -112,14 +115,30 @@ void ShowStarHighlights() {
     PopScreen();
 }
 
+// An output of the game that could not be written is told once per run (the
+// run goes on: the statistics do not depend on it).
+void ReportOutputFailure(const std::string& what, std::string_view name) {
+    std::vector<std::string>& told = RunSetup.OutputsFailed;
+    const std::string key = UCase(name);
+    if (std::find(told.begin(), told.end(), key) != told.end()) return;
+    told.push_back(key);
+    Beep();
+    MessageBox("The " + what + " could not be written to|" +
+               (plat::IsPrinterName(name) ? std::string(name) : OutputFilePath(name)) +
+               "|This is told once; the run goes on without it.");
+}
+
 void WriteOutputs() {
-    if (IsSet(RunOptions.LineScoreFile)) WriteLineScoreFile();
+    if (IsSet(RunOptions.LineScoreFile) && !WriteLineScoreFile())
+        ReportOutputFailure("line score", RunOptions.LineScoreFile);
     if (Highlights.HighlightsFound && IsSet(ConfigSettings.StarBoxFile)) {
         if (GameState.PlayDelay != 0) ShowStarHighlights();
-        if (BoxScore()) CopyBoxScore(ConfigSettings.StarBoxFile, true);
+        if (BoxScore() && !CopyBoxScore(ConfigSettings.StarBoxFile, true))
+            ReportOutputFailure("star box score", ConfigSettings.StarBoxFile);
         ClearGameHighlights();
     }
-    if (IsSet(RunOptions.BoxScoreFile) && BoxScore()) CopyBoxScore(RunOptions.BoxScoreFile, false);
+    if (IsSet(RunOptions.BoxScoreFile) && BoxScore() && !CopyBoxScore(RunOptions.BoxScoreFile, false))
+        ReportOutputFailure("box score", RunOptions.BoxScoreFile);
     if (IsSet(RunOptions.ScoreCardFile)) {
         ListLines lines;
         int32_t count = 0;
@@ -221,7 +240,7 @@ void RecordGameHighlights() {
     }
 }
 
-void WriteLineScoreFile() {
+bool WriteLineScoreFile() {
     std::string first =
         plat::DateText() + " " + plat::TimeText() + "  #" + Str(ScheduleRun.GamesPlayed + 1) + " " + Repeat(41, '-');
     if (IsSet(ScheduleRun.SchedDate))
@@ -231,7 +250,7 @@ void WriteLineScoreFile() {
     const std::string visitor = LineScoreText(1), home = LineScoreText(2);
     const std::vector<std::string> lines = {first, Spaces(static_cast<int32_t>(visitor.size()) - 9) + "  R  H  E",
                                             visitor, home};
-    AppendOutput(RunOptions.LineScoreFile, lines);
+    return AppendOutput(RunOptions.LineScoreFile, lines);
 }
 
 void UpdateStandings() {

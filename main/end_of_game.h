@@ -23,8 +23,9 @@ void SettlePitchersOfRecord();
 // Tests the "HILITE" thresholds and records the game's highlights.
 void RecordGameHighlights();
 // Appends the game's four lines to the line score file (a printer for
-// "LPT1".."LPT9", where only the last game is printed).
-void WriteLineScoreFile();
+// "LPT1".."LPT9", where only the last game is printed); false when they could
+// not be written.
+bool WriteLineScoreFile();
 // Wins and losses of both teams in the standings.
 void UpdateStandings();
 

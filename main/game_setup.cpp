@@ -519,8 +519,10 @@ RunStep SelectTeams() {
     if (!RunStatsRecordingDialog()) return RunStep::MainMenu;
     RestoreBackground();
     if (IsSet(RunOptions.StatFile)) {
-        RecoverRunFiles();
-        if (!OpenStatFiles()) return RunStep::MainMenu;
+        if (RecoverRunFiles() != RunFilesState::Ready || !OpenStatFiles()) {
+            CleanUpForMainMenu();
+            return RunStep::MainMenu;
+        }
     }
     ScheduleRun.GamesInEntry = 0;
     const bool picked = PickTwoTeams();

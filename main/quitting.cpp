@@ -4,9 +4,10 @@
 #include <string>
 
 #include "main/program_end.h"
+#include "platform/console.h"
 #include "records/restart_data.h"
-#include "records/save_stats.h"
 #include "records/schedule_file.h"
+#include "records/stat_files.h"
 #include "screen/boxes.h"
 #include "screen/console_output.h"
 #include "screen/formatting.h"
@@ -34,22 +35,39 @@ int32_t AskKey(int32_t row, int32_t col, const std::string& text) {
 
 }  // namespace
 
-void SaveRunForQuit() {
+bool SaveRunOrStop(RunSavePoint point, bool announce, bool mayAsk) {
+    while (!SaveRunState(point, announce)) {
+        // Games that cannot be stored are not played on: a run without a
+        // terminal stops at once, and nobody is asked during a signal.
+        if (mayAsk && !plat::NonInteractiveRun()) {
+            const ScreenLayoutRecord& L = ScreenLayout;
+            if (AskKey(L.OriginRow + 18, L.OriginCol + 9,
+                       " Hit 'R' to try the save again; any other key stops the run ") == 'R')
+                continue;
+        }
+        GoBackToLastSave();
+        MessageBox("The run stops here: its statistics files are as the last good save left them.");
+        ProgramEnd(SaveFailedExitCode);
+    }
+    return true;
+}
+
+void SaveRunForQuit(bool mayAsk) {
     if (!ScheduleRun.ScheduleRunning) {
-        SaveRunStatistics();
+        SaveRunStatistics(mayAsk);
         return;
     }
     if (!IsSet(RunOptions.StatFile)) return;
     // A game over but not yet counted is in the statistics: the save counts it.
     const RunSavePoint point =
         RunSetup.GameUnderWay && !RunSetup.GameAwaitingCount ? RunSavePoint::DuringGame : RunSavePoint::BetweenGames;
-    if (SaveRunState(point, true)) StatFiles.StatsSaved = true;
+    if (SaveRunOrStop(point, true, mayAsk)) StatFiles.StatsSaved = true;
     UpdateSchedStatList(" ");
 }
 
-void SaveRunStatistics() {
-    if (!IsSet(RunOptions.StatFile)) return;
-    if (SaveStatFiles()) StatFiles.StatsSaved = true;
+void SaveRunStatistics(bool mayAsk) {
+    if (!IsSet(RunOptions.StatFile) || !StatFiles.TablesLoaded) return;
+    if (SaveRunOrStop(RunSavePoint::BetweenGames, true, mayAsk)) StatFiles.StatsSaved = true;
 }
 
 void CountFinishedGame() {
@@ -90,6 +108,7 @@ void CleanUpForMainMenu() {
 
     // 1. Every file of the run.
     StatFiles.GameResultsOpen = false;
+    ReleaseStatFiles();
     s.SeriesFileOpen = false;
     s.SeriesLines.clear();
     s.SeriesNextLine = 0;
@@ -104,6 +123,7 @@ void CleanUpForMainMenu() {
     s.CommandLineGame = false;
     s.GameAwaitingCount = false;
     s.GameUnderWay = false;
+    s.OutputsFailed.clear();
 
     // 4.
     for (std::string* t : {&o.VisitorTeamFile,    &o.HomeTeamFile,        &o.StatFile,
@@ -128,7 +148,7 @@ void CleanUpForMainMenu() {
 void QuitOnSignal(int sig) {
     // A finished game not yet counted is in the statistics, and the restart
     // data counts it too.
-    SaveRunForQuit();
+    SaveRunForQuit(false);
     ProgramEnd(128 + sig);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "main/game_windows.h"
+#include "records/restart_data.h"
 
 namespace bb {
 
@@ -21,13 +22,23 @@ QuitChoice QuitPending();
 // AutoOrderAll, DHOption, AutoRunnerOption, StarBoxFile) keep their values.
 void CleanUpForMainMenu();
 
-// Writes the statistics tables of the run when a statistics file is in use.
-void SaveRunStatistics();
+// The exit code of a run stopped by a save that failed.
+inline constexpr int SaveFailedExitCode = 3;
+
+// SaveRunState, and when it fails: with a terminal (and mayAsk) the user may
+// try again; otherwise the files go back to the last good save, a message
+// says the run stops, and the program ends with SaveFailedExitCode. True
+// once the state is saved.
+bool SaveRunOrStop(RunSavePoint point, bool announce, bool mayAsk = true);
+
+// Writes the statistics tables of the run when a statistics file is in use
+// (SaveRunOrStop).
+void SaveRunStatistics(bool mayAsk = true);
 
 // What a quit saves: the statistics, and in a schedule run the restart data
 // with them (one checkpoint; during a game the run resumes at that game) and
 // the statistics file on the schedule's list of unfinished runs.
-void SaveRunForQuit();
+void SaveRunForQuit(bool mayAsk = true);
 
 // The finished game counted in GamesDoneInEntry and GamesPlayed.
 void CountFinishedGame();

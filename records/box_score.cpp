@@ -311,12 +311,16 @@ bool BoxScore() {
         ReportTrappedError("ERROR: BoxScore", e);
         return false;
     }
-    return plat::WriteTextLines(BoxScoreWorkPath(), lines);
+    // A scratch file rewritten for every copy and view: in place, with no
+    // sync to wait for after every game.
+    plat::TextWriter w(BoxScoreWorkPath(), plat::TextWriter::Mode::Truncate);
+    for (const std::string& line : lines) w.WriteLine(line);
+    return w.Close();
 }
 
-void CopyBoxScore(std::string_view target, bool withHighlights) {
+bool CopyBoxScore(std::string_view target, bool withHighlights) {
     std::vector<std::string> box;
-    if (!plat::ReadTextLines(BoxScoreWorkPath(), box)) return;
+    if (!plat::ReadTextLines(BoxScoreWorkPath(), box)) return false;
     std::vector<std::string> out;
     out.push_back(CopyHeader());
     if (withHighlights)
@@ -325,7 +329,7 @@ void CopyBoxScore(std::string_view target, bool withHighlights) {
         if (!line.empty() && line[0] == '~') line.erase(0, 1);
         out.push_back(std::move(line));
     }
-    AppendOutput(target, out);
+    return AppendOutput(target, out);
 }
 
 }  // namespace bb

@@ -22,8 +22,8 @@ bool BoxScore();
 
 // Appends the dated header, the game's highlights when asked, and the work
 // file's lines (a leading "~" dropped) to the target: a printer for
-// "LPT1".."LPT9", else the output file of that name. A missing work file or
-// an unwritable target is ignored.
-void CopyBoxScore(std::string_view target, bool withHighlights);
+// "LPT1".."LPT9", else the output file of that name. False when the work
+// file cannot be read or the target cannot be written.
+bool CopyBoxScore(std::string_view target, bool withHighlights);
 
 }  // namespace bb

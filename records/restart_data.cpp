@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
+#include "platform/clock.h"
+#include "platform/console.h"
 #include "platform/files.h"
 #include "records/checkpoint.h"
 #include "records/highlights.h"
@@ -29,6 +33,8 @@ namespace bb {
 namespace {
 
 constexpr int32_t kMaxSlotsPerLine = 15;
+// About a second of games at most is played again after a crash or a power loss.
+constexpr int64_t kDefaultCommitIntervalMs = 1000;
 
 std::string BasePath() { return ConfigSettings.WritePath + RunOptions.StatFile; }
 
@@ -76,21 +82,54 @@ constexpr std::array<std::string_view, 3> kStatExts = {BattingStatsExt, Pitching
 constexpr std::array<std::string_view, 3> kRestartExts = {RestartExt, RotationsExt, StandingsExt};
 constexpr std::array<std::string_view, 2> kAppendedExts = {GameResultsExt, HighlightsExt};
 
-// The appended length the committed checkpoint records for a file; false when
-// it records none.
-bool CommittedLength(const std::vector<CheckpointEntry>& entries, const std::string& name, int64_t& length) {
-    for (const CheckpointEntry& e : entries)
-        if (e.Type == CheckpointEntry::Kind::Appended && UCase(e.Name) == UCase(name)) {
-            length = e.Length;
-            return true;
-        }
-    return false;
-}
-
+// The name of a file of the base, without folder.
 std::string FileName(std::string_view ext) {
     const std::string path = RestartFilePath(ext);
     const size_t at = path.find_last_of("\\/");
     return at == std::string::npos ? path : path.substr(at + 1);
+}
+
+// The note of the schedule these files were last used for (see StatFilesRecord).
+constexpr std::string_view kScheduleNote = "SCHEDULE";
+
+std::string CutScheduleName(std::string_view scheduleFile) {
+    return UCase(RTrim(FixLen(scheduleFile, RestartRecord::kNameWidth)));
+}
+
+// The schedule run records itself: under way, or played through.
+void NoteSchedule(bool finished) {
+    StatFilesRecord& sf = StatFiles;
+    sf.ScheduleNoteHeld = true;
+    sf.ScheduleNoteName = CutScheduleName(RunOptions.ScheduleFile);
+    sf.ScheduleNoteGames = CurrentRestartRecord().GamesPlayed;
+    sf.ScheduleNoteFinished = finished;
+}
+
+void AddScheduleNote(Checkpoint& cp) {
+    const StatFilesRecord& sf = StatFiles;
+    if (!sf.ScheduleNoteHeld) return;
+    cp.AddNote(std::string(kScheduleNote) + "." + sf.ScheduleNoteName, sf.ScheduleNoteGames,
+               sf.ScheduleNoteFinished ? 1 : 0);
+}
+
+void TakeScheduleNote(const std::vector<CheckpointEntry>& entries) {
+    StatFilesRecord& sf = StatFiles;
+    sf.ScheduleNoteHeld = false;
+    const std::string prefix = std::string(kScheduleNote) + ".";
+    for (const CheckpointEntry& e : entries) {
+        if (e.Type != CheckpointEntry::Kind::Note || e.Name.compare(0, prefix.size(), prefix) != 0) continue;
+        sf.ScheduleNoteHeld = true;
+        sf.ScheduleNoteName = e.Name.substr(prefix.size());
+        sf.ScheduleNoteGames = static_cast<int32_t>(std::clamp<int64_t>(e.Length, 0, INT32_MAX));
+        sf.ScheduleNoteFinished = e.Hash == 1;
+    }
+}
+
+bool IsExtOf(const std::string& name, const std::array<std::string_view, 3>& exts) {
+    const std::string u = UCase(name);
+    for (std::string_view ext : exts)
+        if (u == UCase(FileName(ext))) return true;
+    return false;
 }
 
 // ---- loading -------------------------------------------------------------
@@ -245,14 +284,15 @@ bool ScheduleFileAtEnd() {
 bool SaveRunState(RunSavePoint point, bool announce) {
     if (!IsSet(RunOptions.StatFile)) return true;
     const std::string base = BasePath();
+    StatFilesRecord& sf = StatFiles;
 
-    // A save during a game goes back to the last checkpoint for what the game
-    // has already changed, when that checkpoint still describes the files.
-    std::vector<CheckpointEntry> committed;
-    const bool useCommitted = point == RunSavePoint::DuringGame && ReadCommittedCheckpoint(base, committed);
+    // A save during a game keeps what the game has changed so far out of the
+    // state: the rotations and appended lengths as the last finished game
+    // left them.
+    const bool duringGame = point == RunSavePoint::DuringGame;
 
     Checkpoint cp = BeginCheckpoint(base);
-    const bool stats = StatFiles.TablesLoaded;
+    const bool stats = sf.TablesLoaded;
     if (stats) {
         BattingStatTable[0].Games = CurrentRestartRecord().GamesPlayed;
         cp.AddFile(StatFilePath(BattingStatsExt), TableBytes(BattingStatTable));
@@ -265,10 +305,16 @@ bool SaveRunState(RunSavePoint point, bool announce) {
     if (!ScheduleRun.ScheduleRunning) {
         for (std::string_view ext : kRestartExts) cp.KeepFile(RestartFilePath(ext));
     } else if (ScheduleFileAtEnd()) {
+        // The end of the schedule is committed with the last games: the
+        // restart files go, and the files remember the schedule was played through.
         for (std::string_view ext : kRestartExts) cp.RemoveFile(RestartFilePath(ext));
+        NoteSchedule(true);
     } else {
+        NoteSchedule(false);
         cp.AddFile(RestartFilePath(RestartExt), RecordBytes(CurrentRestartRecord()));
-        if (useCommitted || RotationTable.RotationCount <= 0)
+        if (duringGame && sf.RotationsAfterGameHeld)
+            cp.AddFile(RestartFilePath(RotationsExt), sf.RotationsAfterGame);
+        else if (duringGame || RotationTable.RotationCount <= 0)
             cp.KeepFile(RestartFilePath(RotationsExt));
         else
             cp.AddFile(RestartFilePath(RotationsExt), RotationBytes());
@@ -278,23 +324,25 @@ bool SaveRunState(RunSavePoint point, bool announce) {
             cp.AddFile(RestartFilePath(StandingsExt), StandingsBytes());
     }
 
-    for (std::string_view ext : kAppendedExts) {
-        const std::string path = StatFilePath(ext);
-        int64_t length = 0;
-        if (useCommitted && CommittedLength(committed, FileName(ext), length))
-            cp.KeepLength(path, length);
-        else
-            cp.KeepLength(path);
+    AddScheduleNote(cp);
+
+    if (duringGame) {
+        cp.KeepLength(StatFilePath(GameResultsExt), sf.ResultsLengthAfterGame);
+        cp.KeepLength(StatFilePath(HighlightsExt), sf.HighlightsLengthAfterGame);
+    } else {
+        for (std::string_view ext : kAppendedExts) cp.KeepLength(StatFilePath(ext));
     }
 
     if (!cp.Commit()) {
         Beep();
         const std::string files = ScheduleRun.ScheduleRunning ? "statistics and restart files" : "statistics files";
         MessageBox("The " + files + " of " + RunOptions.StatFile + " could not be saved|in the folder " +
-                   ConfigSettings.WritePath + "|They are kept in memory for the next save.");
+                   StatFolderText() + " (is the disk full, or the folder read-only?).");
         return false;
     }
-    if (announce && stats && !StatFiles.StatsSaved) {
+    sf.LastCommitMs = plat::NowMs();
+    // Nobody sees the pop-up of a run without a terminal: it does not hold the run up.
+    if (announce && stats && !sf.StatsSaved && !plat::NonInteractiveRun()) {
         int32_t key = 0;
         PopupBox(ScreenLayout.OriginRow + 17, ScreenLayout.OriginCol + 29, "Saving stats to disk...",
                  ColorSet.NormalAttr, 1, key);
@@ -302,19 +350,82 @@ bool SaveRunState(RunSavePoint point, bool announce) {
     return true;
 }
 
-void SaveRestartData() { SaveRunState(RunSavePoint::BetweenGames, false); }
+bool SaveRestartData() { return SaveRunState(RunSavePoint::BetweenGames, false); }
 
-void RecoverRunFiles() {
-    if (!IsSet(RunOptions.StatFile)) return;
+void GoBackToLastSave() {
+    if (IsSet(RunOptions.StatFile)) RecoverCheckpoint(BasePath());
+}
+
+void NoteGameFinished() {
+    StatFilesRecord& sf = StatFiles;
+    sf.RotationsAfterGame = RotationBytes();
+    sf.RotationsAfterGameHeld = RotationTable.RotationCount > 0;
+    sf.ResultsLengthAfterGame = plat::FileLength(StatFilePath(GameResultsExt));
+    sf.HighlightsLengthAfterGame = plat::FileLength(StatFilePath(HighlightsExt));
+}
+
+bool CommitDue() { return plat::NowMs() - StatFiles.LastCommitMs >= StatFiles.CommitIntervalMs; }
+
+RunFilesState RecoverRunFiles() {
+    if (!IsSet(RunOptions.StatFile)) return RunFilesState::Ready;
     const std::string base = BasePath();
-    RecoverCheckpoint(base);
+    StatFilesRecord& sf = StatFiles;
+    // Another run of the same files must not recover, cut or save them.
+    if (!LockStatFiles()) return RunFilesState::InUse;
+
+    const CheckpointRecovery found = RecoverCheckpoint(base);
+    // Files changed since the last save by other means: one that is there
+    // and is not what the save wrote is not written into. Missing ones were
+    // cleared, and a fresh set starts.
+    std::vector<std::string> changed;
+    bool restartOnly = true;
+    for (const std::string& name : found.Mismatched) {
+        if (IsExtOf(name, kRestartExts)) {
+            // Restart files deleted since leave the note standing; others put there do not.
+            if (plat::FileExists(ConfigSettings.WritePath + name)) restartOnly = false;
+            continue;
+        }
+        restartOnly = false;
+        if (IsExtOf(name, kStatExts) ? plat::FileExists(ConfigSettings.WritePath + name)
+                                     : UCase(name) == UCase(FileName(GameResultsExt)))
+            changed.push_back(name);
+    }
+    if (!changed.empty()) {
+        std::string names;
+        for (const std::string& n : changed) names += (names.empty() ? "" : ", ") + n;
+        Beep();
+        MessageBox("The statistics files " + names + " in the folder " + StatFolderText() +
+                   "|do not match the last save of " + RunOptions.StatFile + " (changed or cut short since)." +
+                   "|Nothing is recorded into them; restore them, or clear the statistics file.");
+        return RunFilesState::Damaged;
+    }
+    if (found.CutFailed) {
+        Beep();
+        MessageBox("The game results of " + RunOptions.StatFile + " could not be cut back to its last save|in the " +
+                   "folder " + StatFolderText() + "|Nothing is recorded into them.");
+        return RunFilesState::Damaged;
+    }
+    // What the files remember of a schedule holds while only the restart
+    // files (or nothing) changed since.
+    TakeScheduleNote(restartOnly ? found.Entries : std::vector<CheckpointEntry>());
+
     // The files as found are the state the run starts from: a crash before
     // its first save goes back to them.
     Checkpoint cp = BeginCheckpoint(base);
     for (std::string_view ext : kStatExts) cp.KeepFile(StatFilePath(ext));
     for (std::string_view ext : kRestartExts) cp.KeepFile(RestartFilePath(ext));
     for (std::string_view ext : kAppendedExts) cp.KeepLength(StatFilePath(ext));
+    AddScheduleNote(cp);
     cp.Commit();
+    sf.LastCommitMs = plat::NowMs();
+    sf.CommitIntervalMs = kDefaultCommitIntervalMs;
+    if (const char* e = std::getenv("BASEBALL_COMMIT_MS"); e && *e)
+        sf.CommitIntervalMs = std::max<int64_t>(0, std::atoll(e));
+    sf.RotationsAfterGameHeld = false;
+    sf.RotationsAfterGame.clear();
+    sf.ResultsLengthAfterGame = plat::FileLength(StatFilePath(GameResultsExt));
+    sf.HighlightsLengthAfterGame = plat::FileLength(StatFilePath(HighlightsExt));
+    return RunFilesState::Ready;
 }
 
 // ---- loading -----------------------------------------------------------------
@@ -322,11 +433,28 @@ void RecoverRunFiles() {
 RestartLoad LoadRestartData() {
     ScheduleRunRecord& run = ScheduleRun;
     RestartPosition pos;
+    bool playedThrough = false;  // the files hold this schedule played to its end
     if (IsSet(RunOptions.StatFile)) {
-        RecoverRunFiles();
+        switch (RecoverRunFiles()) {
+            case RunFilesState::Ready: break;
+            case RunFilesState::InUse: return RestartLoad::InUse;
+            case RunFilesState::Damaged: return RestartLoad::Damaged;
+        }
+        const StatFilesRecord& sf = StatFiles;
+        const bool thisSchedule =
+            sf.ScheduleNoteHeld && sf.ScheduleNoteName == CutScheduleName(RunOptions.ScheduleFile);
+        playedThrough = thisSchedule && sf.ScheduleNoteFinished;
         RestartRecord rec;
         const std::string path = RestartFilePath(RestartExt);
-        switch (ReadRestartRecord(path, rec)) {
+        const RestartFileRead read = ReadRestartRecord(path, rec);
+        if (read == RestartFileRead::Missing && thisSchedule && !playedThrough && sf.ScheduleNoteGames > 0) {
+            Beep();
+            MessageBox("The restart data of " + RunOptions.StatFile + " is missing, but its statistics files hold " +
+                       LTrim(Str(sf.ScheduleNoteGames)) + " games|of the schedule " + RunOptions.ScheduleFile +
+                       ". No game is played; clear the statistics file|to play the schedule from its start.");
+            return RestartLoad::RestartMissing;
+        }
+        switch (read) {
             case RestartFileRead::Missing: break;
             case RestartFileRead::Damaged:
                 Beep();
@@ -365,7 +493,7 @@ RestartLoad LoadRestartData() {
     run.SchedGamesPerLine = SchedSlotsPerLine(view.LineLength);
 
     const bool restartGiven = pos.Held;
-    for (int32_t n = 2; n <= view.LineCount; ++n) {
+    for (int32_t n = 2; n <= view.LineCount && !playedThrough; ++n) {
         if (!ReadSchedLine(view, n, run.SchedLine)) break;
         RunSetup.SchedLineNo = n;
         if (Left(run.SchedLine, 1) == "D") continue;
@@ -398,14 +526,23 @@ RestartLoad LoadRestartData() {
     RunSetup.SchedLineNo = view.LineCount + 1;
     RunOptions.VisitorTeamFile.clear();
     RunOptions.HomeTeamFile.clear();
-    if (pos.Held)
+    if (playedThrough) {
+        MessageBox("The statistics files of " + RunOptions.StatFile + " hold the schedule " + RunOptions.ScheduleFile +
+                   " played through (" + LTrim(Str(StatFiles.ScheduleNoteGames)) +
+                   " games).|No game is played; clear the statistics file to play it again.");
+        // A run stopped right after its last save may have left it listed.
+        UpdateSchedStatList("DEL");
+    } else if (pos.Held)
         MessageBox("The restart point of " + RunOptions.StatFile + " (" + pos.Date + ", game slot " +
                    LTrim(Str(pos.Slot)) + ")|is not in the schedule " + RunOptions.ScheduleFile +
                    " any more.|No game is taken.");
-    else if (restartGiven)
+    else if (restartGiven) {
+        // A run stopped after its last game and before its end was saved:
+        // the end is saved now, so that it is known from here on.
         MessageBox("The run of the schedule " + RunOptions.ScheduleFile + " with " + RunOptions.StatFile +
                    "|has played all its games: no game is left.");
-    else
+        if (SaveRunState(RunSavePoint::BetweenGames, false)) UpdateSchedStatList("DEL");
+    } else
         MessageBox("The schedule " + RunOptions.ScheduleFile + " holds no game to play.");
     return RestartLoad::NoGameLeft;
 }

@@ -85,29 +85,55 @@ enum class RunSavePoint { BetweenGames, DuringGame };
 // and the standings (when StandingsCount > 0), or, once the schedule file is
 // at its end, the removal of the three restart files. The lengths of the game
 // results and highlights files are recorded with it. DuringGame keeps the
-// rotations and those lengths of the last checkpoint (taken after the previous
-// game or at the start of the run), so that a resumed run plays the cancelled
-// game exactly as it would have. announce: "Saving stats to disk..." for a
-// second after the statistics were written (unless StatFiles.StatsSaved).
-// A failure is reported in a message box; false then.
+// rotations and those lengths as the last finished game (or the start of the
+// run) left them (NoteGameFinished), so that a resumed run plays the
+// cancelled game exactly as it would have. announce: "Saving stats to disk..." for a
+// second after the statistics were written (unless StatFiles.StatsSaved, or
+// in a run without a terminal). A failure is reported in a message box;
+// false then, and the caller stops the run or tries again.
 bool SaveRunState(RunSavePoint point, bool announce);
+
+// After every finished game, once it is in the statistics and the standings:
+// the state a save during the next game goes back to.
+void NoteGameFinished();
+
+// A schedule run commits after a game only when its last commit is older than
+// StatFiles.CommitIntervalMs (about a second; BASEBALL_COMMIT_MS sets it for
+// tests and measurements), and wherever the run stops, pauses, quits, ends or
+// gets a signal; games played since the last commit are played again after a
+// crash, their appended results cut back by the recovery.
+bool CommitDue();
 
 // Saves the restart data between games (SaveRunState without a message). Its
 // callers then update the schedule's list of statistics files (UpdateSchedStatList).
-void SaveRestartData();
+bool SaveRestartData();
 
-// Finishes or undoes a save that a crash interrupted and cuts the game results
-// and highlights files back to the lengths that go with the saved statistics,
-// then records the state found as the run's first checkpoint. Called before
-// the statistics files are opened for a run (LoadRestartData does it itself).
-void RecoverRunFiles();
+// After a save that failed, for a run that stops there: the files as the last
+// good save left them (a decided commit finished, the appended game results
+// and highlights cut back to it).
+void GoBackToLastSave();
+
+enum class RunFilesState {
+    Ready,    // recovered, locked for this run, and recorded as its first checkpoint
+    InUse,    // another run holds them: nothing was touched
+    Damaged,  // a file is not what the last save left: nothing is written into them
+};
+// Takes the run's exclusive lock on its statistics files, finishes or undoes
+// a save that a crash interrupted and cuts the game results and highlights
+// files back to the lengths that go with the saved statistics, then records
+// the state found as the run's first checkpoint. Called before the
+// statistics files are opened for a run (LoadRestartData does it itself).
+// Every state but Ready has been told to the user; the run does not start.
+RunFilesState RecoverRunFiles();
 
 enum class RestartLoad {
-    GameTaken,      // the schedule is open at the next game, taken with its teams and options
-    NoGameLeft,     // no game is left to play from the restart point (or at all): the schedule file is at its end
-    OtherSchedule,  // the restart record names another schedule: nothing is resumed from it
-    Damaged,        // the restart record cannot be read: nothing is resumed from it
-    NoSchedule,     // the schedule file is missing or is not a schedule
+    GameTaken,       // the schedule is open at the next game, taken with its teams and options
+    NoGameLeft,      // no game is left to play from the restart point (or at all): the schedule file is at its end
+    OtherSchedule,   // the restart record names another schedule: nothing is resumed from it
+    Damaged,         // the restart record, or the files it goes with, cannot be used: nothing is resumed
+    NoSchedule,      // the schedule file is missing or is not a schedule
+    RestartMissing,  // the files hold part of this schedule, but its restart data is gone
+    InUse,           // another run uses the statistics files
 };
 // Reads the restart data of StatFile (when set) and positions the run: the
 // schedule's header, then its date lines walked to the game to play next

@@ -71,6 +71,7 @@ void AbandonRun(const std::string& message) {
     MessageBox(message);
     RunOptions.StatFile.clear();
     ClearStatTables();
+    ReleaseStatFiles();
 }
 
 // Tells the user, once per team and run, that the team's players cannot go
@@ -130,6 +131,35 @@ void ClearStatTables() {
     StatFiles.TablesLoaded = false;
     StatFiles.RefusedTeams.clear();
     RunOptions.StatFilesInUse = false;
+}
+
+std::string StatFolderText() {
+    return IsSet(ConfigSettings.WritePath) ? ConfigSettings.WritePath : plat::CurrentDirectory();
+}
+
+bool LockStatFiles() {
+    StatFilesRecord& sf = StatFiles;
+    const std::string path = StatFilePath(GameResultsExt);
+    if (sf.LockFd >= 0 && sf.LockedBase == path) return true;
+    ReleaseStatFiles();
+    bool inUse = false;
+    sf.LockFd = plat::LockFileExclusive(path, inUse);
+    if (sf.LockFd >= 0) {
+        sf.LockedBase = path;
+        return true;
+    }
+    if (!inUse) return true;  // no lock to be had (a folder that cannot be written): the saves will tell
+    Beep();
+    MessageBox("The statistics files of " + RunOptions.StatFile + " in the folder " + StatFolderText() +
+               "|are in use by another run. Nothing is recorded into them.");
+    return false;
+}
+
+void ReleaseStatFiles() {
+    StatFilesRecord& sf = StatFiles;
+    plat::ReleaseLock(sf.LockFd);
+    sf.LockFd = -1;
+    sf.LockedBase.clear();
 }
 
 bool OpenStatFiles() {

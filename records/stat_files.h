@@ -41,6 +41,16 @@ bool ReadStatTable(std::string_view path, BatterStatTable& t);
 bool ReadStatTable(std::string_view path, PitcherStatTable& t);
 bool ReadStatTable(std::string_view path, FielderStatTable& t);
 
+// The write folder for messages: WritePath, or the current folder when it is empty.
+std::string StatFolderText();
+
+// The run's exclusive lock on its statistics files, held from before their
+// recovery until ReleaseStatFiles (or the end of the program): an advisory
+// lock on the game results file, which the run keeps open anyway. False,
+// after telling the user, when another run holds it.
+bool LockStatFiles();
+void ReleaseStatFiles();
+
 // The key of a player of a team: league, team name and the given name.
 std::string StatRecordKey(int32_t team, std::string_view playerName);
 // The key of a team's player number (NameByPlayerNo); false when the team is

@@ -49,6 +49,9 @@ struct RunSetupRecord {
     // The run stopped because something went wrong (a team or statistics file
     // that could not be used); a non-interactive run then ends with code 1.
     bool RunFailed = false;
+    // The game outputs (box score, line score files) that could not be
+    // written and were reported: each is reported once per run.
+    std::vector<std::string> OutputsFailed;
 
     // The schedule file's line that ScheduleRun.SchedLine holds (1 is the
     // header); the restart data sets it with the rest of the position.

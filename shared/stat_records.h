@@ -220,6 +220,31 @@ struct StatFilesRecord {
     bool StatsSaved = false;
     // Teams (league + name) already told that their players cannot be recorded.
     std::vector<std::string> RefusedTeams;
+
+    // When the run's state was last committed (plat::NowMs), and the least
+    // time between two commits after a game that does not stop the run.
+    int64_t LastCommitMs = 0;
+    int64_t CommitIntervalMs = 1000;
+    // The run as it stood after its last finished game (or at its start), which
+    // a save during the next game keeps: the rotations (empty when the file
+    // on disk stands for them) and the lengths of the game results and
+    // highlights files (-1: no such file).
+    bool RotationsAfterGameHeld = false;
+    std::vector<uint8_t> RotationsAfterGame;
+    int64_t ResultsLengthAfterGame = -1;
+    int64_t HighlightsLengthAfterGame = -1;
+
+    // The schedule these files were last used for, as the last save recorded
+    // it (kept by the saves of other runs): its name as the restart record
+    // holds it, the games the files hold of it, and whether it was played through.
+    bool ScheduleNoteHeld = false;
+    std::string ScheduleNoteName;
+    int32_t ScheduleNoteGames = 0;
+    bool ScheduleNoteFinished = false;
+
+    // The run's exclusive lock on its statistics files (a file descriptor, or -1).
+    int LockFd = -1;
+    std::string LockedBase;
 };
 extern StatFilesRecord StatFiles;
 

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -59,9 +61,17 @@ private:
     std::string dir_;
 };
 
+// What a started run gets besides its arguments: environment variables, and
+// a limit on the size of any file it writes (writes past it fail with EFBIG,
+// as on a full disk).
+struct RunEnv {
+    std::vector<std::pair<std::string, std::string>> vars;
+    int64_t fileSizeLimit = -1;
+};
+
 // The program started in the home folder with standard input from /dev/null
 // and its output into files there; the process id.
-inline pid_t StartHeadless(const HomeCopy& home, const std::vector<std::string>& args) {
+inline pid_t StartHeadless(const HomeCopy& home, const std::vector<std::string>& args, const RunEnv& env = {}) {
     const pid_t pid = fork();
     if (pid != 0) return pid;
     if (chdir(home.dir().c_str()) != 0) _exit(126);
@@ -72,6 +82,12 @@ inline pid_t StartHeadless(const HomeCopy& home, const std::vector<std::string>&
     dup2(out, 1);
     dup2(err, 2);
     setenv("BASEBALL_SEED", "12345", 1);
+    for (const auto& [name, value] : env.vars) setenv(name.c_str(), value.c_str(), 1);
+    if (env.fileSizeLimit >= 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{static_cast<rlim_t>(env.fileSizeLimit), static_cast<rlim_t>(env.fileSizeLimit)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
     std::vector<std::string> words = {BASEBALL_BINARY};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;

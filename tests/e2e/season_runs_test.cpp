@@ -1,10 +1,13 @@
 // Seasons and series run from the command line with the real program: the
 // shipped schedule killed (SIGKILL) at random moments and resumed each time
-// until it has been played to its end, with no game lost or counted twice,
-// and the shipped series.
+// until it has been played to its end, with no game lost or counted twice;
+// the same files whatever the commit interval; saves that fail, a finished
+// season run again, lost restart data, two runs on one set of files; and the
+// shipped series.
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -73,6 +76,25 @@ int32_t GamesPlayedOfRestartRecord(const std::vector<uint8_t>& res) {
                                 static_cast<uint32_t>(res[28]) << 16 | static_cast<uint32_t>(res[29]) << 24);
 }
 
+// The shipped schedule cut to its header and first date lines: a short season.
+void CutSchedule(const HomeCopy& home, int dateLines) {
+    std::vector<uint8_t> sched = home.Bytes("SEASON25.SCH");
+    sched.resize(std::min(sched.size(), static_cast<size_t>(dateLines + 1) * 430));
+    ASSERT_TRUE(plat::ReplaceFile(home.path("SEASON25.SCH"), sched));
+}
+
+bool Said(const HomeCopy& home, const std::string& text) {
+    std::string all;
+    for (const std::string& line : home.Lines("stderr.txt")) all += line + "\n";
+    return all.find(text) != std::string::npos;
+}
+
+std::string StderrText(const HomeCopy& home) {
+    std::string all;
+    for (const std::string& line : home.Lines("stderr.txt")) all += line + "\n";
+    return all;
+}
+
 class ShippedSeason : public ::testing::Test {
 protected:
     HomeCopy home;
@@ -81,6 +103,16 @@ protected:
     std::map<std::string, std::string> nameOfFile;  // what each team file is called in the results
 
     int64_t ResultsLength() const { return plat::FileLength(home.path("S1.STS")); }
+
+    void UseShortSeason(int dateLines) {
+        CutSchedule(home, dateLines);
+        schedule = ScheduleGames(home.Bytes("SEASON25.SCH"));
+    }
+
+    int Run(const RunEnv& env = {}) {
+        const pid_t pid = StartHeadless(home, command, env);
+        return pid > 0 ? WaitFor(pid) : -1;
+    }
 
     // The files as a finished save leaves them: the game results are the
     // first games of the schedule, once each, and the batting file and the
@@ -127,55 +159,200 @@ protected:
         for (const auto& [name, t] : teams) implied[name] = {t.won, t.lost};
         EXPECT_EQ(table, implied) << "after " << results.size();
     }
+
+    // The season played to its end: every game once, no restart files left,
+    // the schedule's header no longer lists the statistics file.
+    void CheckFinishedSeason() {
+        CheckSavedRun(false);
+        const auto results = Records<bb::GameResultRecord>(home.Bytes("S1.STS"));
+        EXPECT_EQ(results.size(), schedule.size());
+        for (const char* gone : {"S1.RES", "S1.ROT", "S1.STD", "S1.CKJ", "S1.STB.CKN", "S1.RES.CKN"})
+            EXPECT_FALSE(home.Has(gone)) << gone;
+        const std::vector<uint8_t> sched = home.Bytes("SEASON25.SCH");
+        EXPECT_EQ(std::string(sched.begin() + 18, sched.begin() + 178).find("S1"), std::string::npos);
+    }
 };
 
 TEST_F(ShippedSeason, KilledAtRandomMomentsItResumesWithEveryGameOnce) {
     ASSERT_EQ(schedule.size(), 1296u);
+    const int64_t full = static_cast<int64_t>(schedule.size()) * kResultBytes;
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("kill moments seed " + std::to_string(seed));
     std::mt19937 draw(seed);
+    // Commits every game, every few games, and about every second: the
+    // games since the last one are played again after a kill.
+    const char* const intervals[] = {"0", "5", "30", "1000"};
 
     // Each round lets the run play a few more games, then kills it at a
     // moment drawn within the game or the save that follows; every third
-    // round ends with SIGTERM instead, after which the saved files are checked.
-    for (int round = 1; round <= 9; ++round) {
+    // round ends with SIGTERM instead, after which the saved files are
+    // checked. The last rounds aim at the last games and the moments after
+    // them, when the run commits its end and stops.
+    bool finished = false;
+    for (int round = 1; round <= 30; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const bool last = round > 22;
         const int64_t before = ResultsLength();
-        const int64_t target = before + kResultBytes * std::uniform_int_distribution<int>(1, 60)(draw);
-        const pid_t pid = StartHeadless(home, command);
+        const int64_t target = last ? full - kResultBytes * std::uniform_int_distribution<int>(0, 12)(draw)
+                                    : before + kResultBytes * std::uniform_int_distribution<int>(1, 60)(draw);
+        const RunEnv env{{{"BASEBALL_COMMIT_MS", intervals[std::uniform_int_distribution<int>(0, 3)(draw)]}}};
+        const pid_t pid = StartHeadless(home, command, env);
         ASSERT_GT(pid, 0);
         int code = 0;
-        bool ended = false;
-        for (int waited = 0; waited < 120000 && !(ended = Ended(pid, code)) && ResultsLength() < target; waited += 2)
+        bool ended = false, moved = false;  // moved: this run has cut back or added a result
+        for (int waited = 0; waited < 120000 && !(ended = Ended(pid, code)); waited += 2) {
+            const int64_t now = ResultsLength();
+            moved = moved || now != before;
+            if (moved && now >= target) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        ASSERT_FALSE(ended) << "the run ended in round " << round << " with " << code;
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(draw)));
-        const bool term = round % 3 == 0;
-        kill(pid, term ? SIGTERM : SIGKILL);
-        code = WaitFor(pid);
-        if (!term) {
-            ASSERT_EQ(code, 128 + SIGKILL) << "round " << round;
-            continue;
         }
-        ASSERT_EQ(code, 128 + SIGTERM) << "round " << round;
-        ASSERT_TRUE(home.Has("S1.RES"));
-        CheckSavedRun(true);
-        if (HasFatalFailure()) return;
+        if (!ended) {
+            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(draw)));
+            const bool term = round % 3 == 0;
+            kill(pid, term ? SIGTERM : SIGKILL);
+            code = WaitFor(pid);
+            // The run may have ended by itself in the moment before the signal.
+            ended = code == 0;
+            if (!ended) {
+                ASSERT_EQ(code, 128 + (term ? SIGTERM : SIGKILL));
+                if (term && home.Has("S1.RES")) CheckSavedRun(true);
+                if (HasFatalFailure()) return;
+                continue;
+            }
+        }
+        // Only a whole season ends the run; after it, a run plays nothing and says so.
+        ASSERT_EQ(code, 0) << StderrText(home);
+        ASSERT_TRUE(last) << "the run ended early";
+        if (finished) {
+            EXPECT_TRUE(Said(home, "played through")) << StderrText(home);
+        }
+        finished = true;
+        EXPECT_EQ(ResultsLength(), full);
     }
 
-    const pid_t pid = StartHeadless(home, command);
-    ASSERT_GT(pid, 0);
-    ASSERT_EQ(WaitFor(pid), 0) << home.Lines("stderr.txt").size();
-    CheckSavedRun(false);
+    ASSERT_EQ(Run(), 0) << StderrText(home);
+    CheckFinishedSeason();
     const auto results = Records<bb::GameResultRecord>(home.Bytes("S1.STS"));
-    EXPECT_EQ(results.size(), 1296u);
     const std::map<std::string, TeamRecord> teams = FromResults(results);
     EXPECT_EQ(teams.size(), 16u);
     for (const auto& [name, t] : teams) EXPECT_EQ(t.won + t.lost, 162) << name;
-    for (const char* gone : {"S1.RES", "S1.ROT", "S1.STD", "S1.CKJ", "S1.STB.CKN", "S1.RES.CKN"})
-        EXPECT_FALSE(home.Has(gone)) << gone;
-    // The schedule's header no longer lists the statistics file.
-    const std::vector<uint8_t> sched = home.Bytes("SEASON25.SCH");
-    EXPECT_EQ(std::string(sched.begin() + 18, sched.begin() + 178).find("S1"), std::string::npos);
+
+    // A second run of the finished season plays nothing and says so.
+    const std::vector<uint8_t> batting = home.Bytes("S1.STB");
+    ASSERT_EQ(Run(), 0);
+    EXPECT_TRUE(Said(home, "hold the schedule SEASON25.SCH played through (1296 games)")) << StderrText(home);
+    EXPECT_EQ(ResultsLength(), full);
+    EXPECT_EQ(home.Bytes("S1.STB"), batting);
+}
+
+TEST(SeasonCommits, TheFilesAreTheSameWhateverTheCommitInterval) {
+    // Every game committed, or only where the run stops and ends: the same
+    // games with the same seed, the same files byte for byte.
+    std::vector<std::vector<uint8_t>> files[2];
+    const char* const intervals[] = {"0", "3600000"};
+    for (int k = 0; k < 2; ++k) {
+        HomeCopy home;
+        CutSchedule(home, 12);
+        const pid_t pid =
+            StartHeadless(home, {"/SCH:SEASON25.SCH", "/ST:S1", "/X"}, RunEnv{{{"BASEBALL_COMMIT_MS", intervals[k]}}});
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(WaitFor(pid), 0) << StderrText(home);
+        for (const char* name : {"S1.STS", "S1.STB", "S1.STP", "S1.STF", "S1.STH"})
+            files[k].push_back(home.Bytes(name));
+        EXPECT_EQ(files[k][0].size(), 96u * kResultBytes);
+    }
+    EXPECT_EQ(files[0], files[1]);
+}
+
+TEST_F(ShippedSeason, AFailedSaveStopsTheRunWithTheFilesOfTheLastGoodSave) {
+    UseShortSeason(12);
+    // The fielding file outgrows the limit a few games in, as on a full disk.
+    RunEnv env{{{"BASEBALL_COMMIT_MS", "0"}}, 40000};
+    ASSERT_EQ(Run(env), 3) << StderrText(home);
+    EXPECT_TRUE(Said(home, "The statistics and restart files of S1 could not be saved")) << StderrText(home);
+    EXPECT_TRUE(Said(home, "The run stops here")) << StderrText(home);
+    const int64_t saved = ResultsLength();
+    EXPECT_GT(saved, 0);
+    EXPECT_LT(saved, static_cast<int64_t>(schedule.size()) * kResultBytes);
+    CheckSavedRun(true);
+    if (HasFatalFailure()) return;
+
+    // With room again, the same command goes on from there to the end.
+    ASSERT_EQ(Run(), 0) << StderrText(home);
+    CheckFinishedSeason();
+}
+
+TEST_F(ShippedSeason, LostRestartDataIsToldAndNothingIsPlayed) {
+    UseShortSeason(12);
+    const pid_t pid = StartHeadless(home, command, RunEnv{{{"BASEBALL_COMMIT_MS", "0"}}});
+    ASSERT_GT(pid, 0);
+    for (int waited = 0; waited < 120000 && ResultsLength() < 20 * kResultBytes; waited += 2)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    kill(pid, SIGTERM);
+    ASSERT_EQ(WaitFor(pid), 128 + SIGTERM);
+    for (const char* name : {"S1.RES", "S1.ROT", "S1.STD"}) fs::remove(home.path(name));
+    const int64_t results = ResultsLength();
+    const std::vector<uint8_t> batting = home.Bytes("S1.STB");
+
+    EXPECT_EQ(Run(), 1);
+    EXPECT_TRUE(Said(home, "The restart data of S1 is missing, but its statistics files hold")) << StderrText(home);
+    EXPECT_EQ(ResultsLength(), results);
+    EXPECT_EQ(home.Bytes("S1.STB"), batting);
+    // Told again on the next try: the files stay as they are until cleared.
+    EXPECT_EQ(Run(), 1);
+}
+
+TEST_F(ShippedSeason, ASecondRunOnTheSameFilesIsRefused) {
+    UseShortSeason(40);
+    const pid_t first = StartHeadless(home, command);
+    ASSERT_GT(first, 0);
+    for (int waited = 0; waited < 120000 && ResultsLength() < 5 * kResultBytes; waited += 2)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const pid_t second = fork();
+    if (second == 0) {
+        // The second run in the same folder, its messages in another file.
+        if (chdir(home.dir().c_str()) != 0) _exit(126);
+        const int in = open("/dev/null", O_RDONLY), err = open("stderr2.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(in, 0);
+        dup2(err, 2);
+        dup2(err, 1);
+        execl(BASEBALL_BINARY, BASEBALL_BINARY, "/SCH:SEASON25.SCH", "/ST:S1", "/X", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(second, 0);
+    const int code = WaitFor(second);
+    int firstCode = 0;
+    const bool firstEnded = Ended(first, firstCode);
+    kill(first, SIGKILL);
+    WaitFor(first);
+    ASSERT_FALSE(firstEnded) << "the first run ended before the second one started";
+    EXPECT_EQ(code, 1);
+    std::vector<std::string> lines;
+    plat::ReadTextLines(home.path("stderr2.txt"), lines);
+    std::string said;
+    for (const std::string& l : lines) said += l + "\n";
+    EXPECT_NE(said.find("are in use by another run"), std::string::npos) << said;
+
+    // Once the first run is gone, the same command resumes its season.
+    ASSERT_EQ(Run(), 0) << StderrText(home);
+    CheckFinishedSeason();
+}
+
+TEST(GameOutputsE2E, AnOutputThatCannotBeWrittenIsToldOncePerRun) {
+    HomeCopy home;
+    const pid_t pid = StartHeadless(home, {"/V:25NHER", "/H:25AKES", "/N:3", "/ST:T1", "/BX:READ_ME.TXT\\BOX.TXT",
+                                           "/LS:READ_ME.TXT\\LS.TXT", "/X"});
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(WaitFor(pid), 0);
+    const std::string said = StderrText(home);
+    for (const std::string what : {"The box score could not be written to", "The line score could not be written to"}) {
+        const size_t first = said.find(what);
+        EXPECT_NE(first, std::string::npos) << what << "\n" << said;
+        EXPECT_EQ(said.find(what, first + 1), std::string::npos) << what << " told more than once";
+    }
+    // (A folder part that is a file: the outputs cannot be made.) The games
+    // themselves are all recorded.
+    EXPECT_EQ(plat::FileLength(home.path("T1.STS")), 3 * kResultBytes);
 }
 
 TEST(SeriesRunE2E, TheShippedSeriesPlaysItsSevenGames) {

@@ -91,6 +91,7 @@ protected:
         schedtest::ScheduleTest::TearDown();
     }
     static void ResetRun() {
+        ReleaseStatFiles();  // as the end of the program releases them
         RunSetup = {};
         ClearRotationTable();
         ClearStandings();
@@ -428,6 +429,7 @@ protected:
         int32_t at = 0;
         SearchStaFor("Kestrels", at);
         ++StandingsTable[at].Won;
+        NoteGameFinished();
     }
     static void SearchStaFor(const std::string& team, int32_t& at) {
         for (at = 1; at <= StandingsTable.StandingsCount; ++at)
@@ -544,21 +546,34 @@ TEST_F(InterruptedSeason, StoppedAfterAGameResumesWithTheNextOne) {
     EXPECT_EQ(StandingsTable[1].Won, 2);
 }
 
-TEST_F(InterruptedSeason, FilesChangedOutsideTheRunAreNeverCut) {
+TEST_F(InterruptedSeason, FilesChangedOutsideTheRunAreNeitherCutNorWrittenInto) {
     StartRun();
     SetUpGame();
     PlayGame(2, "1     game");
     RunSetup.GameAwaitingCount = true;
     ASSERT_TRUE(SaveRunState(RunSavePoint::BetweenGames, false));
-    // Another program run writes the statistics files by other means and
-    // adds a game result: the checkpoint no longer describes the files.
-    dir.Write("SEASON.STB", dir.Read("SEASON.STB") + std::string(BatterStatRecord::kBytes, '\0'));
+    // Another program writes the batting file by other means and adds a
+    // game result: the checkpoint no longer describes the files.
+    const std::string batting = dir.Read("SEASON.STB") + std::string(BatterStatRecord::kBytes, '\0');
+    dir.Write("SEASON.STB", batting);
     PlayGame(1, "x");
     const int64_t results = Length("SEASON.STS");
 
     NewProgramRun();
-    StartRun();
+    console->boxes.clear();
+    EXPECT_EQ(LoadRestartData(), RestartLoad::Damaged);
+    EXPECT_NE(LastBox().find("SEASON.STB"), std::string::npos) << LastBox();
     EXPECT_EQ(Length("SEASON.STS"), results);
+    EXPECT_EQ(dir.Read("SEASON.STB"), batting);
+    // The refusal lasts: the next run is told the same.
+    NewProgramRun();
+    EXPECT_EQ(LoadRestartData(), RestartLoad::Damaged);
+
+    // Once the statistics files are cleared, a fresh run starts.
+    for (const char* ext : {".STB", ".STP", ".STF", ".STS", ".STH", ".RES", ".ROT", ".STD"})
+        std::filesystem::remove(dir.path() + "/SEASON" + ext);
+    NewProgramRun();
+    EXPECT_EQ(LoadRestartData(), RestartLoad::GameTaken);
 }
 
 }  // namespace
