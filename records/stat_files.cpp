@@ -3,6 +3,7 @@
 #include "records/stat_files.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -37,10 +38,90 @@ void NewTable(StatTable<Rec>& t) {
     SetPlayerKey(t[1], SentinelKey, '\0');
 }
 
-// Loads a player file into its table. A missing or empty file gives a new
-// table (header and sentinel). The file's records go to elements 0..n-1; the
-// header's count is kept as read, but never above the records the file holds
-// nor below 0, so no search can reach past them.
+// The file's records into elements 0..n-1 of a table dimensioned for them.
+template <class Rec>
+void DecodeTable(StatTable<Rec>& t, const std::vector<uint8_t>& bytes) {
+    const auto n = static_cast<int32_t>(bytes.size() / Rec::kBytes);
+    constexpr int32_t step = StatTable<Rec>::kStep;
+    t.Dimension((n / step + 1) * step);
+    for (int32_t k = 0; k < n; ++k)
+        DecodeRecord(std::span<const uint8_t>(bytes.data() + static_cast<size_t>(k) * Rec::kBytes, Rec::kBytes), t[k]);
+}
+
+// What the opening found in a player file.
+struct StatFileCheck {
+    enum class Kind { Fresh, Good, OldFormat, Damaged };
+    Kind Type = Kind::Fresh;  // Fresh: missing or empty
+    std::string Path, Name;   // the file's path, and its name without folder
+    std::string Problem;      // for Damaged: what is wrong, as the user is told
+    std::vector<uint8_t> Bytes;
+    int32_t Players = 0;  // the player records of a Good file
+};
+
+std::string Count(int64_t n) { return std::to_string(n); }
+
+// A player file is whole when its length is a multiple of its records, its
+// header counts exactly the records after it, the last is the sentinel, and
+// the keys before it ascend. A length that is no multiple is a file of an
+// older format, unless its header counts more than it holds: then it was cut
+// short.
+template <class Rec>
+StatFileCheck CheckStatFile(std::string_view ext) {
+    StatFileCheck c;
+    c.Path = StatFilePath(ext);
+    c.Name = RunOptions.StatFile + std::string(ext);
+    const int64_t length = plat::FileLength(c.Path);
+    if (length <= 0) return c;
+    if (!plat::ReadFileBytes(c.Path, c.Bytes) || static_cast<int64_t>(c.Bytes.size()) != length) {
+        c.Type = StatFileCheck::Kind::Damaged;
+        c.Problem = "cannot be read.";
+        return c;
+    }
+    constexpr int64_t L = static_cast<int64_t>(Rec::kBytes);
+    const int64_t held = length / L - 1;  // records after the header
+    const int64_t counted = length >= L ? GetI32(c.Bytes, 30) : -1;
+    c.Type = StatFileCheck::Kind::Damaged;
+    if (length < L || counted > held) {
+        c.Problem = "is cut short: " + (length < L ? "it does not hold a whole header."
+                                                   : "its header counts " + Count(counted) + " records, it holds " +
+                                                         Count(std::max<int64_t>(held, 0)) + ".");
+    } else if (length % L != 0) {
+        c.Type = StatFileCheck::Kind::OldFormat;
+    } else if (held > std::numeric_limits<int32_t>::max() / 2 - StatTable<Rec>::kStep) {
+        c.Problem = "is too large to be used.";
+    } else if (counted < held) {
+        c.Problem = "holds more records (" + Count(held) + ") than its header counts (" + Count(counted) + ").";
+    } else if (std::string_view(reinterpret_cast<const char*>(c.Bytes.data() + held * L), StatKeyLength) !=
+               SentinelKey) {
+        c.Problem = "does not end with its closing record.";
+    } else {
+        for (int64_t k = 2; k <= held; ++k) {
+            const auto* prev = c.Bytes.data() + (k - 1) * L;
+            if (std::memcmp(prev, prev + L, StatKeyLength) >= 0) {
+                c.Problem = "holds its records out of key order (records " + Count(k) + " and " + Count(k + 1) + ").";
+                return c;
+            }
+        }
+        c.Type = StatFileCheck::Kind::Good;
+        c.Players = static_cast<int32_t>(held - 1);
+    }
+    return c;
+}
+
+// Loads a checked player file into its table; a fresh one gives a new table
+// (header and sentinel).
+template <class Rec>
+void LoadStatTable(StatTable<Rec>& t, const StatFileCheck& c) {
+    if (c.Type == StatFileCheck::Kind::Good)
+        DecodeTable(t, c.Bytes);
+    else
+        NewTable(t);
+}
+
+// Reads a player file into a table as it stands (for reading only). A missing
+// or empty file gives a new table (header and sentinel). The header's count
+// is kept as read, but never above the records the file holds nor below 0, so
+// no search can reach past them.
 template <class Rec>
 bool LoadStatTableFile(StatTable<Rec>& t, std::string_view path) {
     const int64_t length = plat::FileLength(path);
@@ -51,19 +132,10 @@ bool LoadStatTableFile(StatTable<Rec>& t, std::string_view path) {
     std::vector<uint8_t> bytes;
     if (!plat::ReadFileBytes(path, bytes) || static_cast<int64_t>(bytes.size()) != length) return false;
     const int64_t records = length / static_cast<int64_t>(Rec::kBytes);
-    constexpr int32_t step = StatTable<Rec>::kStep;
-    if (records > std::numeric_limits<int32_t>::max() / 2 - step) return false;
-    const auto n = static_cast<int32_t>(records);
-    t.Dimension((n / step + 1) * step);
-    for (int32_t k = 0; k < n; ++k)
-        DecodeRecord(std::span<const uint8_t>(bytes.data() + static_cast<size_t>(k) * Rec::kBytes, Rec::kBytes), t[k]);
-    t.SetRecordCount(std::clamp(t.RecordCount(), 0, std::max(n - 1, 0)));
+    if (records > std::numeric_limits<int32_t>::max() / 2 - StatTable<Rec>::kStep) return false;
+    DecodeTable(t, bytes);
+    t.SetRecordCount(std::clamp(t.RecordCount(), 0, std::max(static_cast<int32_t>(records) - 1, 0)));
     return true;
-}
-
-template <class Rec>
-bool LoadStatTable(StatTable<Rec>& t, std::string_view ext) {
-    return LoadStatTableFile(t, StatFilePath(ext));
 }
 
 void AbandonRun(const std::string& message) {
@@ -164,12 +236,30 @@ void ReleaseStatFiles() {
 
 bool OpenStatFiles() {
     ClearStatTables();
-    int32_t pitchingOk = TrueValue, battingOk = TrueValue, fieldingOk = TrueValue;
-    CheckRecordLength(StatFilePath(PitchingStatsExt), static_cast<int32_t>(PitcherStatRecord::kBytes), pitchingOk);
-    CheckRecordLength(StatFilePath(BattingStatsExt), static_cast<int32_t>(BatterStatRecord::kBytes), battingOk);
-    CheckRecordLength(StatFilePath(FieldingStatsExt), static_cast<int32_t>(FielderStatRecord::kBytes), fieldingOk);
-    if (pitchingOk == FalseValue || battingOk == FalseValue || fieldingOk == FalseValue) {
-        AbandonRun(kOldFormatMessage);
+    const StatFileCheck batting = CheckStatFile<BatterStatRecord>(BattingStatsExt);
+    const StatFileCheck pitching = CheckStatFile<PitcherStatRecord>(PitchingStatsExt);
+    const StatFileCheck fielding = CheckStatFile<FielderStatRecord>(FieldingStatsExt);
+    const StatFileCheck* const files[] = {&batting, &pitching, &fielding};
+    for (const StatFileCheck* c : files)
+        if (c->Type == StatFileCheck::Kind::OldFormat) {
+            AbandonRun(kOldFormatMessage);
+            return false;
+        }
+    // A damaged file, or one missing beside files that hold players, is
+    // never written into: a save would replace what it still holds.
+    std::string damage;
+    const StatFileCheck* holding = nullptr;
+    for (const StatFileCheck* c : files) {
+        if (c->Type == StatFileCheck::Kind::Damaged) damage += "|" + c->Name + " " + c->Problem;
+        if (c->Type == StatFileCheck::Kind::Good && c->Players > 0) holding = c;
+    }
+    if (holding)
+        for (const StatFileCheck* c : files)
+            if (c->Type == StatFileCheck::Kind::Fresh)
+                damage += "|" + c->Name + " is missing or empty beside " + holding->Name + ", which holds players.";
+    if (!damage.empty()) {
+        AbandonRun(" The statistics files of " + RunOptions.StatFile + " in the folder " + StatFolderText() +
+                   " cannot be used:" + damage + "|Nothing is recorded into them; restore them, or clear them. ");
         return false;
     }
 
@@ -187,11 +277,9 @@ bool OpenStatFiles() {
     }
     StatFiles.GameResultsOpen = true;
 
-    if (!LoadStatTable(BattingStatTable, BattingStatsExt) || !LoadStatTable(PitchingStatTable, PitchingStatsExt) ||
-        !LoadStatTable(FieldingStatTable, FieldingStatsExt)) {
-        AbandonRun(" The stat files " + StatFilePath("") + " | cannot be read. Returning to the main menu.");
-        return false;
-    }
+    LoadStatTable(BattingStatTable, batting);
+    LoadStatTable(PitchingStatTable, pitching);
+    LoadStatTable(FieldingStatTable, fielding);
     StatFiles.TablesLoaded = true;
     RunOptions.StatFilesInUse = true;
     return true;

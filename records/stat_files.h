@@ -33,10 +33,11 @@ void ClearStatTables();
 // StatFile is empty again and the caller returns to the main menu.
 bool OpenStatFiles();
 
-// Reads a player file into a table as OpenStatFiles loads the run's tables: a
-// missing or empty file gives a new table (header and sentinel); the header's
-// record count is kept, but never above the records the file holds. False
-// when the file cannot be read.
+// Reads a player file into a table for reading only (the statistics report):
+// a missing or empty file gives a new table (header and sentinel); the
+// header's record count is kept, but never above the records the file holds.
+// False when the file cannot be read. (OpenStatFiles checks the run's files
+// further and refuses damaged ones.)
 bool ReadStatTable(std::string_view path, BatterStatTable& t);
 bool ReadStatTable(std::string_view path, PitcherStatTable& t);
 bool ReadStatTable(std::string_view path, FielderStatTable& t);

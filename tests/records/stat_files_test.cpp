@@ -74,22 +74,34 @@ TEST_F(StatFiles, LoadsTheFixtureSeason) {
 }
 
 TEST_F(StatFiles, RecordLengthChecks) {
+    std::string batting = Bytes(Header<BatterStatRecord>(6));
+    for (const char* name : {"Abel, Al", "Baker, Tom", "Cole, Jim", "Dunn, Ed", "Eton, Bo"})
+        batting += Bytes(Player<BatterStatRecord>("A", "25Aces", name));
+    batting += Bytes(Sentinel<BatterStatRecord>());
+    const std::string pitching = Bytes(Header<PitcherStatRecord>(1)) + Bytes(Sentinel<PitcherStatRecord>());
     struct Case {
         std::string ext;
-        size_t length;
+        std::string bytes;
         bool accepted;
-    } cases[] = {{".STB", 7 * 162, true}, {".STB", 7 * 162 + 1, false}, {".STP", 3 * 126 + 5, false},
-                 {".STP", 126, true},     {".STF", 2 * 202 + 1, false}, {".STF", 0, true},
-                 {".STB", 0, true}};
+    } cases[] = {{".STB", batting, true},
+                 {".STB", std::string(7 * 162 + 1, '\0'), false},
+                 {".STP", std::string(3 * 126 + 5, '\0'), false},
+                 {".STP", pitching, true},
+                 {".STF", std::string(2 * 202 + 1, '\0'), false},
+                 {".STF", "", true},
+                 {".STB", "", true}};
     for (const auto& c : cases) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         RunOptions.StatFile = "SEASON";
-        std::string bytes(c.length, '\0');
-        if (c.length >= 38) bytes[30] = 0;  // a header count of 0
-        WriteFile(c.ext, bytes);
+        WriteFile(c.ext, c.bytes);
+        if (c.ext == ".STB" && !c.bytes.empty()) {
+            // Players in the batting file go with the other two.
+            WriteFile(".STP", pitching);
+            WriteFile(".STF", Bytes(Header<FielderStatRecord>(1)) + Bytes(Sentinel<FielderStatRecord>()));
+        }
         const bool ok = Open(c.accepted ? 0 : 1);
-        EXPECT_EQ(ok, c.accepted) << c.ext << " " << c.length;
+        EXPECT_EQ(ok, c.accepted) << c.ext << " " << c.bytes.size();
         if (c.accepted) {
             EXPECT_EQ(RunOptions.StatFile, "SEASON");
         } else {
@@ -108,45 +120,71 @@ TEST_F(StatFiles, CapacityAlwaysExceedsTheRecordsRead) {
             bytes += Bytes(Player<BatterStatRecord>("A", "T", "P" + std::to_string(10000 + k)));
         bytes += Bytes(Sentinel<BatterStatRecord>());
         WriteFile(".STB", bytes);
+        WriteFile(".STP", Bytes(Header<PitcherStatRecord>(1)) + Bytes(Sentinel<PitcherStatRecord>()));
+        WriteFile(".STF", Bytes(Header<FielderStatRecord>(1)) + Bytes(Sentinel<FielderStatRecord>()));
         ASSERT_TRUE(Open());
         EXPECT_EQ(BattingStatTable.Capacity(), n == 1019 ? 1020 : 2040);
         EXPECT_EQ(BattingStatTable.RecordCount(), n - 1);
     }
 }
 
-TEST_F(StatFiles, HeaderCountsThatDoNotMatchTheRecordsHeld) {
+TEST_F(StatFiles, DamagedFilesAreNamedAndNeverWrittenInto) {
     const std::string baker = Bytes(Player<BatterStatRecord>("A", "25Aces", "Baker, Tom"));
     const std::string cole = Bytes(Player<BatterStatRecord>("A", "25Aces", "Cole, Jim"));
     const std::string sentinel = Bytes(Sentinel<BatterStatRecord>());
+    const std::string pitching = Bytes(Header<PitcherStatRecord>(2)) +
+                                 Bytes(Player<PitcherStatRecord>("A", "25Aces", "Evans, Bo")) +
+                                 Bytes(Sentinel<PitcherStatRecord>());
+    const std::string fielding = Bytes(Header<FielderStatRecord>(2)) +
+                                 Bytes(Player<FielderStatRecord>("A", "25Aces", "Baker, Tom")) +
+                                 Bytes(Sentinel<FielderStatRecord>());
+    const std::string batting = Bytes(Header<BatterStatRecord>(3)) + baker + cole + sentinel;
+    struct Case {
+        const char* what;
+        std::string stb, stp;  // "-": no such file
+        const char* told;
+    };
+    const Case cases[] = {
+        {"a header count of 0", Bytes(Header<BatterStatRecord>(0)) + baker + sentinel, pitching,
+         "SEASON.STB holds more records (2) than its header counts (0)"},
+        {"a count below the records", Bytes(Header<BatterStatRecord>(2)) + baker + sentinel + cole, pitching,
+         "holds more records (3) than its header counts (2)"},
+        {"a count far above the records", Bytes(Header<BatterStatRecord>(5000)) + baker + sentinel, pitching,
+         "SEASON.STB is cut short: its header counts 5000 records, it holds 2"},
+        {"cut inside a record", batting.substr(0, batting.size() - 100), pitching,
+         "SEASON.STB is cut short: its header counts 3 records, it holds 2"},
+        {"records out of key order", Bytes(Header<BatterStatRecord>(3)) + cole + baker + sentinel, pitching,
+         "SEASON.STB holds its records out of key order (records 2 and 3)"},
+        {"no sentinel last", Bytes(Header<BatterStatRecord>(2)) + baker + cole, pitching,
+         "SEASON.STB does not end with its closing record"},
+        {"an empty batting file beside players", "", pitching, "SEASON.STB is missing or empty beside "},
+        {"a deleted pitching file beside players", batting, "-", "SEASON.STP is missing or empty beside "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        RunOptions.StatFile = "SEASON";
+        WriteFile(".STB", c.stb);
+        if (c.stp != "-") WriteFile(".STP", c.stp);
+        WriteFile(".STF", fielding);
+        EXPECT_FALSE(Open(1));
+        EXPECT_TRUE(BoxSaid(c.told)) << (console->boxes.empty() ? "" : console->boxes.back());
+        EXPECT_FALSE(BoxSaid(kOldVersion));
+        // The run records nothing: the files stay as they are.
+        EXPECT_EQ(RunOptions.StatFile, "");
+        EXPECT_FALSE(SaveStatFiles());
+        EXPECT_EQ(FileBytes(".STB"), c.stb);
+        EXPECT_EQ(FileBytes(".STF"), fielding);
+        EXPECT_FALSE(std::filesystem::exists(File(".STS")));
+    }
 
-    // A count far above the records: the searches stay within the records held.
-    WriteFile(".STB", Bytes(Header<BatterStatRecord>(5000)) + baker + sentinel);
+    // The same files whole are taken.
+    WriteFile(".STB", batting);
+    WriteFile(".STP", pitching);
+    RunOptions.StatFile = "SEASON";
     ASSERT_TRUE(Open());
-    EXPECT_EQ(BattingStatTable.RecordCount(), 2);
-    EXPECT_EQ(FindOrInsertBatterStat(StatRecordKey(1, "Cole, Jim"), 'R'), 2);
-    EXPECT_EQ(BattingStatTable[3], Sentinel<BatterStatRecord>());
-
-    // A negative count is no count at all.
-    WriteFile(".STB", Bytes(Header<BatterStatRecord>(-3)) + baker + sentinel);
-    ASSERT_TRUE(Open());
-    EXPECT_EQ(BattingStatTable.RecordCount(), 0);
-
-    // A count below the records held is taken as it is: the reader stops at it,
-    // and a save writes the counted records only.
-    WriteFile(".STB", Bytes(Header<BatterStatRecord>(2)) + baker + sentinel + cole);
-    ASSERT_TRUE(Open());
-    EXPECT_EQ(BattingStatTable.RecordCount(), 2);
-    int32_t found = 0, at = 0;
-    FindBatterStat(StatRecordKey(1, "Cole, Jim"), found, at);
-    EXPECT_EQ(found, 0);
-    ASSERT_TRUE(SaveStatFiles());
-    EXPECT_EQ(FileBytes(".STB"), Bytes(Header<BatterStatRecord>(2)) + baker + sentinel);
-
-    // An empty file is a missing one.
-    WriteFile(".STB", "");
-    ASSERT_TRUE(Open());
-    EXPECT_EQ(BattingStatTable.RecordCount(), 1);
-    EXPECT_EQ(BattingStatTable[1], Sentinel<BatterStatRecord>());
+    EXPECT_EQ(BattingStatTable.RecordCount(), 3);
 }
 
 TEST_F(StatFiles, KeysThatWouldSortBehindTheSentinelAreRefusedOncePerTeam) {
