@@ -179,9 +179,10 @@ TEST_F(ShippedSeason, KilledAtRandomMomentsItResumesWithEveryGameOnce) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("kill moments seed " + std::to_string(seed));
     std::mt19937 draw(seed);
-    // Commits every game, every few games, and about every second: the
-    // games since the last one are played again after a kill.
-    const char* const intervals[] = {"0", "5", "30", "1000"};
+    // Commits every game (a few rounds: each waits for the disk), every few
+    // games, and about every second: the games since the last one are
+    // played again after a kill.
+    const char* const intervals[] = {"20", "100", "1000"};
 
     // Each round lets the run play a few more games, then kills it at a
     // moment drawn within the game or the save that follows; every third
@@ -195,7 +196,8 @@ TEST_F(ShippedSeason, KilledAtRandomMomentsItResumesWithEveryGameOnce) {
         const int64_t before = ResultsLength();
         const int64_t target = last ? full - kResultBytes * std::uniform_int_distribution<int>(0, 12)(draw)
                                     : before + kResultBytes * std::uniform_int_distribution<int>(1, 60)(draw);
-        const RunEnv env{{{"BASEBALL_COMMIT_MS", intervals[std::uniform_int_distribution<int>(0, 3)(draw)]}}};
+        const RunEnv env{{{"BASEBALL_COMMIT_MS",
+                           round % 10 == 1 ? "0" : intervals[std::uniform_int_distribution<int>(0, 2)(draw)]}}};
         const pid_t pid = StartHeadless(home, command, env);
         ASSERT_GT(pid, 0);
         int code = 0;

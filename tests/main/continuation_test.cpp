@@ -229,6 +229,25 @@ TEST_F(ContinuationTest, FinishedRunWithExitWhenDoneSavesAndEndsWithoutAMenu) {
     EXPECT_TRUE(backend->screens.empty());
 }
 
+TEST_F(ContinuationTest, AFailedSaveIsTriedAgainOrStopsTheRun) {
+    StartScheduleRun();
+    UseStatFile("T9");
+    bb::RunSetup.GameAwaitingCount = true;
+    // The folder of the statistics files is gone: every save fails. The
+    // user tries again once, then stops.
+    bb::ConfigSettings.WritePath = "gone/";
+    backend->PushKeys("\rr\rx\r");
+    EXPECT_EQ(ProgramEndCode([] {
+                  bb::SaveRunOrStop(bb::RunSavePoint::BetweenGames, false);
+                  return RunStep::MainMenu;
+              }),
+              bb::SaveFailedExitCode);
+    EXPECT_TRUE(backend->Saw("Hit \"R\" to try the save again; any other key stops the run"));
+    EXPECT_TRUE(backend->Saw("The run stops here"));
+    EXPECT_EQ(backend->Pending(), 0u);
+    EXPECT_FALSE(std::filesystem::exists("gone"));
+}
+
 TEST_F(ContinuationTest, QuitPendingByKindOfRun) {
     struct Case {
         bool schedule, gameScreen;
