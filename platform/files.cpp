@@ -218,6 +218,16 @@ int LockFileExclusive(std::string_view path, bool& inUse) {
     return fd;
 }
 
+bool SyncFolder(std::string_view folder) {
+    std::string p = ResolvePath(folder.empty() ? std::string_view(".") : folder);
+    if (p.empty()) return false;
+    const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
 void ReleaseLock(int fd) {
     if (fd >= 0) ::close(fd);
 }

@@ -36,6 +36,8 @@ bool DirectoryExists(std::string_view path);
 int64_t FileLength(std::string_view path);  // -1 when there is no such file
 
 bool DeleteFile(std::string_view path);
+// Syncs a folder's entries (files made, renamed or deleted in it) to the disk.
+bool SyncFolder(std::string_view folder);
 // Cuts a file in place to `length` bytes (never longer): no room on the disk is needed.
 bool TruncateFile(std::string_view path, int64_t length);
 // Opens the file (creating it empty) and takes an exclusive advisory lock

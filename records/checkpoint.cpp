@@ -282,9 +282,12 @@ bool Checkpoint::Commit(int32_t stopAfterStep) {
         if (stopHere()) return false;
     }
 
+    // The journal's name reaches the disk with it: after a power loss the
+    // commit is decided only when the journal is found.
     const std::string journal = base_ + std::string(CheckpointJournalExt);
-    if (!WriteSynced(journal, EncodeManifest(entries_))) {
+    if (!WriteSynced(journal, EncodeManifest(entries_)) || !plat::SyncFolder(folder_)) {
         discard();
+        if (plat::FileExists(journal)) plat::DeleteFile(journal);
         return false;
     }
     if (stopHere()) return false;
@@ -301,7 +304,9 @@ bool Checkpoint::Commit(int32_t stopAfterStep) {
         }
         if (stopHere()) return false;
     }
-    return plat::RenameFile(journal, base_ + std::string(CheckpointManifestExt));
+    // The renames too, so that a power loss does not take the state back
+    // further than this commit.
+    return plat::RenameFile(journal, base_ + std::string(CheckpointManifestExt)) && plat::SyncFolder(folder_);
 }
 
 CheckpointRecovery RecoverCheckpoint(std::string_view basePath) {

@@ -233,4 +233,30 @@ TEST(BinaryFiles, OffsetsAndExclusiveUse) {
     EXPECT_TRUE(b.TryLockExclusive());
 }
 
+TEST(Files, ARunLockAndACutInPlace) {
+    TempDir t;
+    bool inUse = true;
+    const int fd = plat::LockFileExclusive("run.sts", inUse);
+    ASSERT_GE(fd, 0);
+    EXPECT_FALSE(inUse);
+    EXPECT_EQ(plat::FileLength("run.sts"), 0);  // made empty when missing
+    const int second = plat::LockFileExclusive("run.sts", inUse);
+    EXPECT_EQ(second, -1);
+    EXPECT_TRUE(inUse);
+    plat::ReleaseLock(fd);
+    const int again = plat::LockFileExclusive("run.sts", inUse);
+    EXPECT_GE(again, 0);
+    plat::ReleaseLock(again);
+
+    ASSERT_TRUE(plat::ReplaceFile("cut.dat", std::string_view("0123456789")));
+    EXPECT_TRUE(plat::TruncateFile("cut.dat", 4));
+    std::string text;
+    ASSERT_TRUE(plat::ReadFileText("cut.dat", text));
+    EXPECT_EQ(text, "0123");
+    EXPECT_FALSE(plat::TruncateFile("cut.dat", -1));
+    EXPECT_FALSE(plat::TruncateFile("missing.dat", 0));
+    EXPECT_TRUE(plat::SyncFolder(""));
+    EXPECT_FALSE(plat::SyncFolder("no such folder"));
+}
+
 }  // namespace
