@@ -323,6 +323,15 @@ TEST_F(RestartData, NoGameLeftIsSaidAndNothingIsTaken) {
         EXPECT_TRUE(ScheduleFileAtEnd());
         EXPECT_TRUE(RunOptions.VisitorTeamFile.empty() && RunOptions.HomeTeamFile.empty());
         EXPECT_NE(LastBox().find(c.told), std::string::npos) << LastBox();
+        // A run stopped after its last game and before its end was saved:
+        // the end is saved now, and known to the next run.
+        const bool ended = std::string(c.told) == "has played all its games";
+        EXPECT_EQ(std::filesystem::exists(dir.path() + "/SEASON.RES"), !ended);
+        if (ended) {
+            NewProgramRun();
+            EXPECT_EQ(LoadRestartData(), RestartLoad::NoGameLeft);
+            EXPECT_NE(LastBox().find("played through (11 games)"), std::string::npos) << LastBox();
+        }
     }
 
     // A schedule whose every game the filter leaves out.
