@@ -115,36 +115,24 @@ void ShowStarHighlights() {
     PopScreen();
 }
 
-// An output of the game that could not be written is told once per run (the
-// run goes on: the statistics do not depend on it).
-void ReportOutputFailure(const std::string& what, std::string_view name) {
-    std::vector<std::string>& told = RunSetup.OutputsFailed;
-    const std::string key = UCase(name);
-    if (std::find(told.begin(), told.end(), key) != told.end()) return;
-    told.push_back(key);
-    Beep();
-    MessageBox("The " + what + " could not be written to|" +
-               (plat::IsPrinterName(name) ? std::string(name) : OutputFilePath(name)) +
-               "|This is told once; the run goes on without it.");
-}
-
+// A file that cannot be written is told once per run (AppendOutput).
 void WriteOutputs() {
-    if (IsSet(RunOptions.LineScoreFile) && !WriteLineScoreFile())
-        ReportOutputFailure("line score", RunOptions.LineScoreFile);
+    if (IsSet(RunOptions.LineScoreFile)) WriteLineScoreFile();
     if (Highlights.HighlightsFound && IsSet(ConfigSettings.StarBoxFile)) {
         if (GameState.PlayDelay != 0) ShowStarHighlights();
-        if (BoxScore() && !CopyBoxScore(ConfigSettings.StarBoxFile, true))
-            ReportOutputFailure("star box score", ConfigSettings.StarBoxFile);
+        if (BoxScore()) CopyBoxScore(ConfigSettings.StarBoxFile, true);
         ClearGameHighlights();
     }
-    if (IsSet(RunOptions.BoxScoreFile) && BoxScore() && !CopyBoxScore(RunOptions.BoxScoreFile, false))
-        ReportOutputFailure("box score", RunOptions.BoxScoreFile);
+    if (IsSet(RunOptions.BoxScoreFile) && BoxScore()) CopyBoxScore(RunOptions.BoxScoreFile, false);
     if (IsSet(RunOptions.ScoreCardFile)) {
         ListLines lines;
         int32_t count = 0;
         BuildScoreCardNotes(lines, count);
         const std::string& name = RunOptions.ScoreCardFile;
-        PrintList(lines, count, plat::IsPrinterName(name) ? name : OutputFilePath(name), true);
+        if (plat::IsPrinterName(name))
+            PrintList(lines, count, name, true);
+        else
+            AppendOutput(name, ListPrintout(lines, count), "score card");
     }
 }
 
@@ -250,7 +238,7 @@ bool WriteLineScoreFile() {
     const std::string visitor = LineScoreText(1), home = LineScoreText(2);
     const std::vector<std::string> lines = {first, Spaces(static_cast<int32_t>(visitor.size()) - 9) + "  R  H  E",
                                             visitor, home};
-    return AppendOutput(RunOptions.LineScoreFile, lines);
+    return AppendOutput(RunOptions.LineScoreFile, lines, "line score");
 }
 
 void UpdateStandings() {

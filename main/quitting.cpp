@@ -5,6 +5,7 @@
 
 #include "main/program_end.h"
 #include "platform/console.h"
+#include "records/output_names.h"
 #include "records/restart_data.h"
 #include "records/schedule_file.h"
 #include "records/stat_files.h"
@@ -124,6 +125,9 @@ void CleanUpForMainMenu() {
     s.GameAwaitingCount = false;
     s.GameUnderWay = false;
     s.OutputsFailed.clear();
+    // Outputs of games that no save holds go with those games.
+    DropHeldOutputs();
+    s.HoldOutputs = false;
 
     // 4.
     for (std::string* t : {&o.VisitorTeamFile,    &o.HomeTeamFile,        &o.StatFile,

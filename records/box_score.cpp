@@ -329,7 +329,7 @@ bool CopyBoxScore(std::string_view target, bool withHighlights) {
         if (!line.empty() && line[0] == '~') line.erase(0, 1);
         out.push_back(std::move(line));
     }
-    return AppendOutput(target, out);
+    return AppendOutput(target, out, withHighlights ? "star box score" : "box score");
 }
 
 }  // namespace bb

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "records/checkpoint.h"
 #include "records/highlights.h"
+#include "records/output_names.h"
 #include "records/schedule_file.h"
 #include "records/stat_files.h"
 #include "screen/boxes.h"
@@ -341,6 +342,8 @@ bool SaveRunState(RunSavePoint point, bool announce) {
         return false;
     }
     sf.LastCommitMs = plat::NowMs();
+    // The games committed now have their outputs written.
+    WriteHeldOutputs();
     // Nobody sees the pop-up of a run without a terminal: it does not hold the run up.
     if (announce && stats && !sf.StatsSaved && !plat::NonInteractiveRun()) {
         int32_t key = 0;
@@ -354,6 +357,7 @@ bool SaveRestartData() { return SaveRunState(RunSavePoint::BetweenGames, false);
 
 void GoBackToLastSave() {
     if (IsSet(RunOptions.StatFile)) RecoverCheckpoint(BasePath());
+    DropHeldOutputs();
 }
 
 void NoteGameFinished() {
@@ -425,6 +429,9 @@ RunFilesState RecoverRunFiles() {
     sf.RotationsAfterGame.clear();
     sf.ResultsLengthAfterGame = plat::FileLength(StatFilePath(GameResultsExt));
     sf.HighlightsLengthAfterGame = plat::FileLength(StatFilePath(HighlightsExt));
+    // A schedule run commits about once a second: the outputs of its games
+    // wait for the commit that holds them.
+    RunSetup.HoldOutputs = ScheduleRun.ScheduleRunning;
     return RunFilesState::Ready;
 }
 

@@ -25,7 +25,14 @@ std::vector<std::string> CommandWords(std::string_view program, std::string_view
     return argv;
 }
 
-// The lines of a printout: the game header, the line score, then the list.
+void PopupFor(int32_t designRow, int32_t designCol, std::string_view text, int32_t seconds) {
+    int32_t key = 0;
+    PopupBox(ScreenLayout.OriginRow + designRow, ScreenLayout.OriginCol + designCol, text, ColorSet.PromptAttr, seconds,
+             key);
+}
+
+}  // namespace
+
 std::vector<std::string> ListPrintout(const ListLines& lines, int32_t count) {
     std::vector<std::string> out;
     out.emplace_back(" ");
@@ -49,14 +56,6 @@ std::vector<std::string> ListPrintout(const ListLines& lines, int32_t count) {
     }
     return out;
 }
-
-void PopupFor(int32_t designRow, int32_t designCol, std::string_view text, int32_t seconds) {
-    int32_t key = 0;
-    PopupBox(ScreenLayout.OriginRow + designRow, ScreenLayout.OriginCol + designCol, text, ColorSet.PromptAttr, seconds,
-             key);
-}
-
-}  // namespace
 
 int32_t RunProgram(std::string_view program, std::string_view argument, int32_t /*showMode*/) {
     const std::vector<std::string> argv = CommandWords(program, argument);

@@ -51,6 +51,8 @@ bool PrintLines(const std::vector<std::string>& lines, bool announce);
 // replacing it; a target beginning with "LPT" is a printer: the lines go to
 // ListWorkFile and that is printed. An empty target does nothing.
 void PrintList(const ListLines& lines, int32_t count, std::string_view target, bool append);
+// The lines PrintList writes: the game header, the line score, then the list.
+std::vector<std::string> ListPrintout(const ListLines& lines, int32_t count);
 
 // Opens "BASEBALL.RTF" or else "BASEBALL.DOC" in the word processor.
 void OpenDocumentation();

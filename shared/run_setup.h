@@ -52,6 +52,15 @@ struct RunSetupRecord {
     // The game outputs (box score, line score files) that could not be
     // written and were reported: each is reported once per run.
     std::vector<std::string> OutputsFailed;
+    // A schedule run that commits about once a second holds the lines of its
+    // output files until the games they belong to are committed, so that
+    // games played again after a crash do not write them twice.
+    bool HoldOutputs = false;
+    struct HeldOutput {
+        std::string Name, What;
+        std::vector<std::string> Lines;
+    };
+    std::vector<HeldOutput> HeldOutputs;
 
     // The schedule file's line that ScheduleRun.SchedLine holds (1 is the
     // header); the restart data sets it with the rest of the position.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <set>
@@ -173,8 +174,21 @@ protected:
     }
 };
 
+// The game numbers of a line score file ("#" and the number in the first
+// line of each game's four).
+std::vector<int> LineScoreGames(const std::vector<std::string>& lines) {
+    std::vector<int> games;
+    for (const std::string& line : lines)
+        if (const size_t at = line.find("  #"); at != std::string::npos)
+            games.push_back(std::atoi(line.c_str() + at + 3));
+    return games;
+}
+
 TEST_F(ShippedSeason, KilledAtRandomMomentsItResumesWithEveryGameOnce) {
     ASSERT_EQ(schedule.size(), 1296u);
+    // With a line score file: the outputs of games played again are not
+    // written twice either.
+    const std::vector<std::string> command = {"/SCH:SEASON25.SCH", "/ST:S1", "/LS:S1LS.TXT", "/X"};
     const int64_t full = static_cast<int64_t>(schedule.size()) * kResultBytes;
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("kill moments seed " + std::to_string(seed));
@@ -232,12 +246,21 @@ TEST_F(ShippedSeason, KilledAtRandomMomentsItResumesWithEveryGameOnce) {
         EXPECT_EQ(ResultsLength(), full);
     }
 
-    ASSERT_EQ(Run(), 0) << StderrText(home);
+    const pid_t last = StartHeadless(home, command);
+    ASSERT_GT(last, 0);
+    ASSERT_EQ(WaitFor(last), 0) << StderrText(home);
     CheckFinishedSeason();
     const auto results = Records<bb::GameResultRecord>(home.Bytes("S1.STS"));
     const std::map<std::string, TeamRecord> teams = FromResults(results);
     EXPECT_EQ(teams.size(), 16u);
     for (const auto& [name, t] : teams) EXPECT_EQ(t.won + t.lost, 162) << name;
+    // A kill between a commit and the writing of its outputs may lose a
+    // game's lines; none is ever there twice.
+    std::vector<int> numbers = LineScoreGames(home.Lines("S1LS.TXT"));
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(std::adjacent_find(numbers.begin(), numbers.end()), numbers.end()) << "a line score written twice";
+    EXPECT_GT(numbers.size(), 1200u);
+    EXPECT_LE(numbers.size(), 1296u);
 
     // A second run of the finished season plays nothing and says so.
     const std::vector<uint8_t> batting = home.Bytes("S1.STB");
