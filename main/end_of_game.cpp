@@ -97,9 +97,12 @@ void SaveFinishedGame() {
     NoteGameFinished();
     const RunFlowRecord& f = RunFlow;
     const bool stops = ScreenLayout.ModeLetter == "M" || f.ManualGame || f.QuitAfterGame || f.PauseAfterGame;
+    // A result that could not be written is saved (or the run stopped) before
+    // the next game could take its place in the file.
+    const bool unwritten = StatFiles.ResultUnwritten;
     if (ScheduleRun.ScheduleRunning) {
-        if (stops || CommitDue()) SaveRunOrStop(RunSavePoint::BetweenGames, stops);
-    } else if (stops) {
+        if (stops || unwritten || CommitDue()) SaveRunOrStop(RunSavePoint::BetweenGames, stops);
+    } else if (stops || unwritten) {
         SaveRunOrStop(RunSavePoint::BetweenGames, true);
     }
     if (stops) StatFiles.StatsSaved = true;

@@ -286,6 +286,8 @@ bool SaveRunState(RunSavePoint point, bool announce) {
     if (!IsSet(RunOptions.StatFile)) return true;
     const std::string base = BasePath();
     StatFilesRecord& sf = StatFiles;
+    // A game whose result is not in the game results file is not saved.
+    if (sf.ResultUnwritten && !WriteGameResult(sf.UnwrittenResult)) return false;
 
     // A save during a game keeps what the game has changed so far out of the
     // state: the rotations and appended lengths as the last finished game

@@ -202,6 +202,7 @@ void ClearStatTables() {
     StatFiles.GameResultsNext = 1;
     StatFiles.TablesLoaded = false;
     StatFiles.RefusedTeams.clear();
+    StatFiles.ResultUnwritten = false;
     RunOptions.StatFilesInUse = false;
 }
 
@@ -403,8 +404,11 @@ bool WriteGameResult(const GameResultRecord& rec) {
     if (!ok) {
         Beep();
         MessageBox("The result of this game could not be written to|" + path);
+        StatFiles.ResultUnwritten = true;
+        StatFiles.UnwrittenResult = rec;
         return false;
     }
+    StatFiles.ResultUnwritten = false;
     ++StatFiles.GameResultsNext;
     return true;
 }

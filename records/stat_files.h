@@ -92,7 +92,8 @@ int32_t FindOrInsertFielderStat(std::string_view key, char hand);
 // pitcher only when there is one).
 GameResultRecord BuildGameResultRecord();
 // Writes the record as the next one of the game results file. False, after
-// telling the user, when it could not be written.
+// telling the user, when it could not be written: the record is kept in
+// StatFiles.UnwrittenResult, and the next save tries it again first.
 bool WriteGameResult(const GameResultRecord& rec);
 
 }  // namespace bb

@@ -242,6 +242,11 @@ struct StatFilesRecord {
     int32_t ScheduleNoteGames = 0;
     bool ScheduleNoteFinished = false;
 
+    // The result of the game just finished could not be written: it is tried
+    // again before the next save, and no save holds the game until it is.
+    bool ResultUnwritten = false;
+    GameResultRecord UnwrittenResult;
+
     // The run's exclusive lock on its statistics files (a file descriptor, or -1).
     int LockFd = -1;
     std::string LockedBase;

@@ -363,6 +363,22 @@ TEST_F(ShippedSeason, ASecondRunOnTheSameFilesIsRefused) {
     CheckFinishedSeason();
 }
 
+TEST(FailedWritesE2E, AGameResultThatCannotBeWrittenStopsTheRun) {
+    HomeCopy home;
+    // Older results fill the game results file up to the limit: the first
+    // game's result does not fit, while the other files would.
+    const std::string older(357 * kResultBytes, ' ');
+    ASSERT_TRUE(plat::ReplaceFile(home.path("T1.STS"), older));
+    const pid_t pid = StartHeadless(home, {"/V:25NHER", "/H:25AKES", "/N:3", "/ST:T1", "/X"}, RunEnv{{}, 40000});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(WaitFor(pid), 3);
+    EXPECT_TRUE(Said(home, "The result of this game could not be written to")) << StderrText(home);
+    EXPECT_TRUE(Said(home, "The run stops here")) << StderrText(home);
+    // Nothing of the game is kept: no statistics without its result.
+    EXPECT_EQ(plat::FileLength(home.path("T1.STS")), static_cast<int64_t>(older.size()));
+    EXPECT_FALSE(home.Has("T1.STB"));
+}
+
 TEST(GameOutputsE2E, AnOutputThatCannotBeWrittenIsToldOncePerRun) {
     HomeCopy home;
     const pid_t pid = StartHeadless(home, {"/V:25NHER", "/H:25AKES", "/N:3", "/ST:T1", "/BX:READ_ME.TXT\\BOX.TXT",
