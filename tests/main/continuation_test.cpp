@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,38 @@ TEST_F(ContinuationTest, AFailedSaveIsTriedAgainOrStopsTheRun) {
     EXPECT_TRUE(backend->Saw("The run stops here"));
     EXPECT_EQ(backend->Pending(), 0u);
     EXPECT_FALSE(std::filesystem::exists("gone"));
+}
+
+// Makes the missing folder at the given wait, as a user who frees room
+// before answering would.
+class FolderMadeAtWait : public bbtest::RecordingBackend {
+public:
+    explicit FolderMadeAtWait(int wait) : RecordingBackend(false), wait_(wait) {}
+    plat::InputEvent Wait() override {
+        if (++waits_ == wait_) std::filesystem::create_directory("gone");
+        return RecordingBackend::Wait();
+    }
+
+private:
+    int wait_, waits_ = 0;
+};
+
+TEST_F(ContinuationTest, ASaveTriedAgainAfterTheFaultIsMendedGoesOn) {
+    StartScheduleRun();
+    UseStatFile("T9");
+    bb::RunSetup.GameAwaitingCount = true;
+    bb::ConfigSettings.WritePath = "gone/";
+    // The failure's message, then the question, answered once the folder is there.
+    auto b = std::make_unique<FolderMadeAtWait>(2);
+    FolderMadeAtWait& made = *b;
+    plat::SetBackend(std::move(b));
+    made.PushKeys("\rr");
+    EXPECT_TRUE(bb::SaveRunOrStop(bb::RunSavePoint::BetweenGames, false));
+    EXPECT_EQ(made.Pending(), 0u);
+    EXPECT_TRUE(std::filesystem::exists("gone/T9.STB"));
+    bb::RestartRecord rec;
+    ASSERT_EQ(bb::ReadRestartRecord("gone/T9.RES", rec), bb::RestartFileRead::Read);
+    EXPECT_EQ(rec.GamesPlayed, 1);
 }
 
 TEST_F(ContinuationTest, QuitPendingByKindOfRun) {
