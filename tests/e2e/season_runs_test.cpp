@@ -307,6 +307,21 @@ TEST_F(ShippedSeason, AFailedSaveStopsTheRunWithTheFilesOfTheLastGoodSave) {
     CheckFinishedSeason();
 }
 
+TEST_F(ShippedSeason, AFinishedSeasonIsPlayedAgainOnlyOnceItsFilesAreCleared) {
+    UseShortSeason(4);
+    ASSERT_EQ(Run(), 0) << StderrText(home);
+    CheckFinishedSeason();
+    const std::vector<uint8_t> results = home.Bytes("S1.STS");
+    ASSERT_EQ(Run(), 0);
+    EXPECT_TRUE(Said(home, "hold the schedule SEASON25.SCH played through (32 games)")) << StderrText(home);
+    EXPECT_EQ(home.Bytes("S1.STS"), results);
+
+    for (const char* name : {"S1.STS", "S1.STB", "S1.STP", "S1.STF", "S1.STH"}) fs::remove(home.path(name));
+    ASSERT_EQ(Run(), 0) << StderrText(home);
+    nameOfFile.clear();
+    CheckFinishedSeason();
+}
+
 TEST_F(ShippedSeason, LostRestartDataIsToldAndNothingIsPlayed) {
     UseShortSeason(12);
     const pid_t pid = StartHeadless(home, command, RunEnv{{{"BASEBALL_COMMIT_MS", "0"}}});
