@@ -1,8 +1,8 @@
 // The windows a game opens from its key loop and manager turn: quitting, the
-// strategy menus and panels, the line-up screens, defensive positioning and
-// the roster table. The game loop reaches them only through these entry
-// points, so it does not depend on how they draw. Of those a screen installs,
-// an entry point does nothing and reports "no change" until it is installed.
+// line-up screens, defensive positioning and the roster table. The game loop
+// reaches them only through these entry points, so it does not depend on how
+// they draw. Of those a screen installs, an entry point does nothing and
+// reports "no change" until it is installed.
 #pragma once
 
 #include <cstdint>
@@ -20,14 +20,6 @@ enum class QuitChoice {
 struct GameWindowHooks {
     // "Q" during a game.
     QuitChoice (*QuitPending)() = nullptr;
-    // The pop-up strategy menu of team 1 or 2; item in: the initial bar, out: the choice (0 none).
-    void (*StrategyMenu)(int32_t team, int32_t& item) = nullptr;
-    // The on-screen panel items inside a frame the caller drew; kind 1 offence, 2 defence.
-    void (*DrawStrategyPanel)(int32_t top, int32_t left, int32_t bottom, int32_t right, int32_t kind) = nullptr;
-    // The panel cursor of a team: direction "U" or "D"; row and column of item 0.
-    void (*MoveStrategyCursor)(int32_t team, std::string_view direction, int32_t row, int32_t col) = nullptr;
-    // The item under a team's panel cursor On ("T") or Off ("F").
-    void (*ToggleStrategyItem)(int32_t team, std::string_view state, bool showMark) = nullptr;
 };
 
 // Installs the entry points (a null member keeps doing nothing).
@@ -37,10 +29,6 @@ const GameWindowHooks& InstalledGameWindowHooks();
 
 // The entry points as the game loop calls them.
 QuitChoice AskQuitPending();
-void OpenStrategyMenu(int32_t team, int32_t& item);
-void DrawStrategyPanelItems(int32_t top, int32_t left, int32_t bottom, int32_t right, int32_t kind);
-void MoveStrategyPanelCursor(int32_t team, std::string_view direction, int32_t row, int32_t col);
-void ToggleStrategyPanelItem(int32_t team, std::string_view state, bool showMark);
 // The human line-up screen of a team; changed: TrueValue when a swap was made.
 void OpenLineUp(int32_t team, int32_t& changed);
 // The defensive positioning window, rowOffset rows below the origin.

@@ -7,6 +7,7 @@
 #include "main/game_options.h"
 #include "main/game_windows.h"
 #include "main/stat_panels.h"
+#include "managers/strategy_menus.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "records/box_score.h"
@@ -235,7 +236,7 @@ void OpenPanel(SavedRegion& panel, int32_t team) {
     panel.Save(top, left, bottom, right, team == 1 ? kVisitorMenuHole : kHomeMenuHole);
     DrawBox({top, left, bottom, right}, ColorSet.NormalAttr,
             {.title = kind == 1 ? "Offense" : "Defense", .caption = team == 1 ? "  W\\X   A-D " : "  8|2   4-6 "});
-    DrawStrategyPanelItems(top, left, bottom, right, kind);
+    DrawStrategyPanel({top, left, bottom, right}, kind);
     int32_t& cursor = team == 1 ? StrategyFlags.VisitorPanelCursor : StrategyFlags.HomePanelCursor;
     PrintAt(L.OriginRow + 11 + cursor, left + 1, std::string(1, kPanelCursorMark), ColorSet.NormalAttr);
 }
@@ -247,7 +248,10 @@ void StrategyMenu(int32_t team) {
     SavedRegion region;
     region.Save(L.OriginRow + 10, left, L.OriginRow + 21, left + 30, team == 1 ? kVisitorMenuHole : kHomeMenuHole);
     int32_t item = 1;
-    OpenStrategyMenu(team, item);
+    if (team == 1)
+        VisitorStrategyMenu(item);
+    else
+        HomeStrategyMenu(item);
     region.Close();
     if (!Human(3 - team)) (team == 1 ? s.VisitorPanelDone : s.HomePanelDone) = true;
     if (item >= 1 && item <= 5) s.VisitorPanelDone = s.HomePanelDone = true;
@@ -341,9 +345,9 @@ GameStep HumanKey(KeyLoopState& st) {
         } else if (key == 'S' && !visible && !st.visitorPanel.shown) {
             OpenPanel(st.visitorPanel, 1);
         } else if (st.visitorPanel.shown && (key == 'W' || key == 'X')) {
-            MoveStrategyPanelCursor(1, key == 'W' ? "U" : "D", L.OriginRow + 11, L.OriginCol + 14);
+            MoveVisitorMenuCursor(key == 'W' ? "U" : "D", L.OriginRow + 11, L.OriginCol + 14);
         } else if (st.visitorPanel.shown && (key == 'A' || key == 'D')) {
-            ToggleStrategyPanelItem(1, key == 'A' ? "T" : "F", visible);
+            ToggleVisitorStrategyItem(key == 'A' ? "T" : "F", visible);
         } else if (st.visitorPanel.shown && key == KeyEsc && !home) {
             s.VisitorPanelDone = true;
         }
@@ -354,9 +358,9 @@ GameStep HumanKey(KeyLoopState& st) {
         } else if (key == '5' && !visible && !st.homePanel.shown) {
             OpenPanel(st.homePanel, 2);
         } else if (st.homePanel.shown && (key == '8' || key == '2')) {
-            MoveStrategyPanelCursor(2, key == '8' ? "U" : "D", L.OriginRow + 11, L.OriginCol + 45);
+            MoveHomeMenuCursor(key == '8' ? "U" : "D", L.OriginRow + 11, L.OriginCol + 45);
         } else if (st.homePanel.shown && (key == '4' || key == '6')) {
-            ToggleStrategyPanelItem(2, key == '4' ? "T" : "F", visible);
+            ToggleHomeStrategyItem(key == '4' ? "T" : "F", visible);
         } else if (st.homePanel.shown && key == KeyEsc && !visitor) {
             s.HomePanelDone = true;
         }

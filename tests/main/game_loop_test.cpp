@@ -64,16 +64,28 @@ protected:
             if (PlayLog[i].Text.view().find(text) != std::string_view::npos) return i;
         return 0;
     }
+    static std::string ScreenText() {
+        std::string text;
+        for (int r = 1; r <= plat::Con().Rows(); ++r) text += plat::Con().RowBytes(r) + "\n";
+        return text;
+    }
+    // A row of UTF-8 text cell by cell.
+    static std::u32string U32(const std::string& utf8) {
+        std::u32string out;
+        for (size_t i = 0; i < utf8.size();) {
+            const auto b = static_cast<unsigned char>(utf8[i]);
+            const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+            char32_t cp = n == 1 ? b : b & (0xFF >> (n + 1));
+            for (int k = 1; k < n && i + k < utf8.size(); ++k) cp = (cp << 6) | (utf8[i + k] & 0x3F);
+            out.push_back(cp);
+            i += n;
+        }
+        return out;
+    }
     static std::string BottomRowFrom(int32_t col) {
         return plat::Con().RowText(ScreenLayout.ConsoleRows).substr(static_cast<size_t>(col - 1), 8);
     }
 };
-
-int gMenuCalls = 0;
-void CountMenu(int32_t, int32_t& item) {
-    ++gMenuCalls;
-    item = 0;
-}
 
 }  // namespace
 
@@ -530,10 +542,6 @@ TEST_F(GameLoopTest, TheAllComputerKeyLoop) {
 
 TEST_F(GameLoopTest, TheHumanKeyLoop) {
     auto& keys = static_cast<plat::HeadlessBackend&>(plat::Out());
-    GameWindowHooks hooks;
-    hooks.StrategyMenu = CountMenu;
-    SetGameWindowHooks(hooks);
-    gMenuCalls = 0;
     TeamState.ComputerManages[1] = false;
     ScreenLayout.GameScreenOn = true;
     AtBat(2, 1, 1);
@@ -549,22 +557,81 @@ TEST_F(GameLoopTest, TheHumanKeyLoop) {
     EXPECT_NE(console->waits[1].find(FullName(Roster.PlayerName(3, 1))), std::string::npos);
     EXPECT_EQ(console->waits[2].find(".DAT File"), std::string::npos);
 
-    // The strategy menu opens with "V"; a computer-managed home team leaves
-    // nothing more to wait for.
-    keys.PushKeys("v");
+    // The strategy menu opens with "V" over the field and leaves it as it
+    // was; a computer-managed home team leaves nothing more to wait for.
+    console->waits.clear();
+    const std::string before = ScreenText();
+    keys.PushKeys("v\x1b");
     EXPECT_EQ(ManagerKeyLoop(), GameStep::ManagerTurn);
-    EXPECT_EQ(gMenuCalls, 1);
+    ASSERT_EQ(console->waits.size(), 2u);
+    EXPECT_NE(console->waits[1].find(" Pinch Hit "), std::string::npos);
+    EXPECT_EQ(ScreenText(), before);
 
     // Two players who conceal their strategy: "V" and "H" do nothing.
     TeamState.ComputerManages[2] = false;
     ScreenLayout.StrategyVisible = false;
+    console->waits.clear();
     keys.PushKeys("vh\r");
     EXPECT_EQ(ManagerKeyLoop(), GameStep::ManagerTurn);
-    EXPECT_EQ(gMenuCalls, 1);
+    EXPECT_EQ(console->waits.size(), 3u);
+    for (const std::string& w : console->waits) EXPECT_EQ(w.find("Pinch Hit"), std::string::npos);
 
     keys.PushKeys("b");
     EXPECT_EQ(ManagerKeyLoop(), GameStep::ManagerTurn);
     EXPECT_TRUE(GameLoop.BoxScoreRequested);
+}
+
+TEST_F(GameLoopTest, ConcealedPanelsShowNoChoiceOfOnePlayerToTheOther) {
+    auto& keys = static_cast<plat::HeadlessBackend&>(plat::Out());
+    TeamState.ComputerManages[1] = TeamState.ComputerManages[2] = false;
+    ScreenLayout.StrategyVisible = false;
+    ScreenLayout.GameScreenOn = true;
+    ConfigSettings.WarmupRule = true;
+    AtBat(3, 1, 4);
+    GameState.RunnerOnFirst = 3;
+    const std::string before = ScreenText();
+    console->waits.clear();
+    // The visitor opens his panel, steps down to Steal (past the separator)
+    // and turns it On; the home player opens his, turns the walk On and Off
+    // again and then the pitch-out On; both say EXIT.
+    keys.PushKeys("S");
+    keys.PushKeys("XXXXXXA");
+    keys.PushKeys("5");
+    keys.PushKeys("2222224622");
+    keys.PushKeys("4WWWWWWWA");
+    keys.PushKeys("888888884");
+    EXPECT_EQ(ManagerKeyLoop(), GameStep::ManagerTurn);
+    EXPECT_TRUE(StrategyFlags.StealCalled);
+    EXPECT_FALSE(StrategyFlags.IntentionalWalkCalled);
+    EXPECT_TRUE(StrategyFlags.PitchOutCalled);
+    EXPECT_EQ(keys.Pending(), 0u);
+
+    // Both panels were on the screen together, and at no wait did either
+    // column of either panel show a mark.
+    const int32_t r = ScreenLayout.OriginRow, c = ScreenLayout.OriginCol;
+    bool both = false;
+    for (const std::string& w : console->waits) {
+        std::vector<std::string> rows;
+        size_t at = 0;
+        for (size_t nl; (nl = w.find('\n', at)) != std::string::npos; at = nl + 1)
+            rows.push_back(w.substr(at, nl - at));
+        both = both || (w.find("Offense") != std::string::npos && w.find("Defense") != std::string::npos);
+        for (int32_t item : {1, 2, 3, 4, 5, 6, 8, 9, 10}) {
+            const int32_t row = r + 11 + item;
+            const std::u32string cells = U32(rows[static_cast<size_t>(row - 1)]);
+            for (int32_t col : {c + 16, c + 34, c + 47, c + 65})
+                EXPECT_EQ(cells[static_cast<size_t>(col - 1)], U' ') << "row " << row << " col " << col << "\n" << w;
+        }
+    }
+    EXPECT_TRUE(both);
+    // Closed, the panels gave back what they covered.
+    EXPECT_EQ(ScreenText(), before);
+
+    // With the other team managed by the computer, Esc closes a panel too.
+    TeamState.ComputerManages[2] = true;
+    keys.PushKeys("S\x1b");
+    EXPECT_EQ(ManagerKeyLoop(), GameStep::ManagerTurn);
+    EXPECT_EQ(ScreenText(), before);
 }
 
 TEST_F(GameLoopTest, AHumanManagerKeepsThePlayerWhoBattedForHisPitcher) {
