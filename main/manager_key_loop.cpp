@@ -92,22 +92,19 @@ void ApplySchemeAndBackground() {
 }
 
 void ShowBoxScore() {
-    PushScreen();
+    const PushedScreen pushed;
     if (BoxScore()) ViewTextFile(BoxScoreWorkPath());
-    PopScreen();
 }
 
 void ShowStandingsScreen() {
-    PushScreen();
+    const PushedScreen pushed;
     plat::Con().Clear(static_cast<uint8_t>(ColorSet.NormalAttr));
     Standings(true);
-    PopScreen();
 }
 
 void ShowScoreCardScreen() {
-    PushScreen();
+    const PushedScreen pushed;
     ShowScoreCard();
-    PopScreen();
 }
 
 // "T": the game screen and Standings Mode change places (quick play only).
@@ -183,7 +180,14 @@ GameStep AllComputerLoop() {
 
 // ---- the key loop of a human manager --------------------------------------------
 
+// A region saved under a menu, panel or card; given back when closed, or
+// when it goes out of scope on any other way out.
 struct SavedRegion {
+    SavedRegion() = default;
+    SavedRegion(const SavedRegion&) = delete;
+    SavedRegion& operator=(const SavedRegion&) = delete;
+    ~SavedRegion() { Close(); }
+
     bool shown = false;
     int32_t top = 0, left = 0, bottom = 0, right = 0, hole = 0;
     std::string cells;

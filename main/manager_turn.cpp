@@ -186,9 +186,10 @@ void RedrawAfterLineUp() {
 GameStep Substitution() {
     const GameStateRecord& g = GameState;
     int32_t changed = 0;
-    PushScreen();
-    OpenLineUp(g.id, changed);
-    PopScreen();
+    {
+        const PushedScreen pushed;
+        OpenLineUp(g.id, changed);
+    }
     GameLoop.DefenceChanged = true;
     RedrawAfterLineUp();
     if (changed) {
@@ -203,7 +204,7 @@ GameStep ViewLineup(int32_t team) {
     const ConfigSettingsRecord& cfg = ConfigSettings;
     const int32_t top = L.OriginRow + 1, left = L.OriginCol + 2, bottom = L.OriginRow + 23, right = L.OriginCol + 77;
     const int32_t attr = ColorSet.NormalAttr;
-    PushScreen();
+    const PushedScreen pushed;
     DrawBox(
         {top, left, bottom, right}, attr,
         {.title = "'" + RTrim(TeamInfo.TeamName[team]) + " Lineup", .caption = cfg.GlyphLeft + " " + cfg.GlyphRight});
@@ -212,15 +213,15 @@ GameStep ViewLineup(int32_t team) {
     PrintAt(L.OriginRow + 18, right, cfg.GlyphDown, attr);
     PrintAt(L.OriginRow + 19, right, Chr(194), attr);
     ShowRosterTable(team, top, left, bottom, right);
-    PopScreen();
     return GameStep::BatterUp;
 }
 
 GameStep SwapPositions() {
     const GameStateRecord& g = GameState;
-    PushScreen();
-    OpenDefensivePositioning(3, g.id);
-    PopScreen();
+    {
+        const PushedScreen pushed;
+        OpenDefensivePositioning(3, g.id);
+    }
     GameLoop.DefenceChanged = true;
     if (ScreenLayout.GameScreenOn) {
         DrawLineupPanel();
@@ -238,24 +239,25 @@ GameStep CarryOutRequests() {
     const StrategyFlagsRecord& s = StrategyFlags;
     const ScreenLayoutRecord& L = ScreenLayout;
     if (l.DocumentationRequested) {
-        PushScreen();
-        if (L.GraphicsWindow) HideGraphicsWindow();
-        OpenDocumentation();
-        PopScreen();
+        {
+            const PushedScreen pushed;
+            if (L.GraphicsWindow) HideGraphicsWindow();
+            OpenDocumentation();
+        }
         if (L.GraphicsWindow) ShowGraphicsWindow();
         return GameStep::BatterUp;
     }
     if (l.ScoreCardRequested) {
-        PushScreen();
-        ShowScoreCard();
-        PopScreen();
+        {
+            const PushedScreen pushed;
+            ShowScoreCard();
+        }
         if (L.GraphicsWindow) RedrawGraphicsWindow();
         return GameStep::BatterUp;
     }
     if (l.BoxScoreRequested) {
-        PushScreen();
+        const PushedScreen pushed;
         if (BoxScore()) ViewTextFile(BoxScoreWorkPath());
-        PopScreen();
         return GameStep::BatterUp;
     }
     if (s.CallBullpenCalled) {

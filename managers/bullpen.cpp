@@ -417,15 +417,22 @@ void BULL1(int32_t& newPitcher, int32_t team, int32_t preselected, int32_t force
         return;
     }
 
-    PushScreen();
-    const int32_t p = BullpenWindow(team, warmUpOnly);
+    int32_t p = 0;
+    {
+        // The window's screen and text hole are given back however it ends.
+        struct Window {
+            PushedScreen pushed;
+            ~Window() {
+                if (ScreenLayout.GraphicsWindow) CloseTextHole(kBullpenHole);
+            }
+        } window;
+        p = BullpenWindow(team, warmUpOnly);
+    }
     if (p != 0) {
         MarkOutgoing(team);
         newPitcher = p;
         MakeChange(team, p);
     }
-    if (ScreenLayout.GraphicsWindow) CloseTextHole(kBullpenHole);
-    PopScreen();
 }
 
 }  // namespace bb

@@ -11,6 +11,16 @@ namespace bb {
 void PushScreen();
 void PopScreen();
 int32_t ScreenStackDepth();
+// The screen pushed for as long as it lives: a window that holds one gives
+// the screen back however it is left, a throw to an error trap included.
+class PushedScreen {
+public:
+    PushedScreen() { PushScreen(); }
+    ~PushedScreen() { PopScreen(); }
+    PushedScreen(const PushedScreen&) = delete;
+    PushedScreen& operator=(const PushedScreen&) = delete;
+};
+
 void SaveScreenRect(std::string& cells, int32_t top, int32_t left, int32_t bottom, int32_t right);
 void RestoreScreenRect(const std::string& cells, int32_t top, int32_t left, int32_t bottom, int32_t right);
 
