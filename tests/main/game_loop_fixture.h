@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/invariants.h"
 #include "engine/league_averages.h"
 #include "engine/play_log.h"
 #include "engine/team_file.h"
@@ -42,6 +43,44 @@
 #include "shared/standings.h"
 
 namespace looptest {
+
+// What is wrong with a team's defence: a non-pitcher on the mound, or two
+// players at one position ("" when nothing).
+inline std::string DefenceFault(int32_t team) {
+    using namespace bb;
+    const int32_t pitcher = TeamState.TeamCurrentPitcher[team];
+    if (pitcher < 10 || pitcher > TeamInfo.LastPitcherSlot[team])
+        return "team " + std::to_string(team) + " has slot " + std::to_string(pitcher) + " on the mound\n";
+    int32_t seen[11] = {};
+    for (int32_t slot = 1; slot <= 9; ++slot) {
+        const int32_t position = Roster.LineupPosition(slot, team);
+        if (position < 1 || position > 10) continue;
+        if (++seen[position] > 1)
+            return "team " + std::to_string(team) + " has two players at position " + std::to_string(position) + "\n";
+    }
+    return "";
+}
+
+inline bool WalkOff() {
+    using namespace bb;
+    const GameStateRecord& g = GameState;
+    return g.it == 2 && g.Inning >= ConfigSettings.ScheduledInnings && LineScore.TeamRuns[2] > LineScore.TeamRuns[1];
+}
+
+// What broke in the event just played (after its AfterPitch step; check saw
+// the situation before it): the engine's invariants and the fielding team's
+// defence, described with the inning and the play ("" when nothing).
+inline std::string EventFaults(enginetest::InvariantChecker& check) {
+    using namespace bb;
+    std::string broken = check.After(!PlayState.PlateAppearanceVoided);
+    // The winning run ends the game at once: the runners behind him are not
+    // moved on, so they need not add up.
+    if (WalkOff() && broken.rfind("runners ", 0) == 0) broken.erase(0, broken.find('\n') + 1);
+    broken += DefenceFault(GameState.id);
+    if (broken.empty()) return "";
+    return "inning " + std::to_string(GameState.Inning) + " team " + std::to_string(GameState.it) + " \"" +
+           PlayState.ScoringNotation + "\": " + broken;
+}
 
 inline const std::string kDataDir = std::string(BASEBALL_SOURCE_DIR) + "/data/";
 

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/invariants.h"
 #include "game_loop_fixture.h"
 #include "main/end_of_game.h"
 #include "main/game_loop.h"
@@ -52,27 +51,6 @@ int32_t PositionMarks(int32_t position) {
     return n;
 }
 
-// What is wrong with a team's defence: a non-pitcher on the mound, or two
-// players at one position ("" when nothing).
-std::string DefenceFault(int32_t team) {
-    const int32_t pitcher = TeamState.TeamCurrentPitcher[team];
-    if (pitcher < 10 || pitcher > TeamInfo.LastPitcherSlot[team])
-        return "team " + std::to_string(team) + " has slot " + std::to_string(pitcher) + " on the mound\n";
-    int32_t seen[11] = {};
-    for (int32_t slot = 1; slot <= 9; ++slot) {
-        const int32_t position = Roster.LineupPosition(slot, team);
-        if (position < 1 || position > 10) continue;
-        if (++seen[position] > 1)
-            return "team " + std::to_string(team) + " has two players at position " + std::to_string(position) + "\n";
-    }
-    return "";
-}
-
-bool WalkOff() {
-    const GameStateRecord& g = GameState;
-    return g.it == 2 && g.Inning >= ConfigSettings.ScheduledInnings && LineScore.TeamRuns[2] > LineScore.TeamRuns[1];
-}
-
 class LeagueGames : public LeagueGameTest {
 protected:
     // Plays the prepared game to its end; failures describe what broke.
@@ -93,14 +71,7 @@ protected:
             if (step == GameStep::ManagerTurn && next == GameStep::AfterPitch) ++f.intentionalWalks;
             if (step == GameStep::AfterPitch) {
                 ++f.events;
-                std::string broken = check.After(!PlayState.PlateAppearanceVoided);
-                // The winning run ends the game at once: the runners behind him
-                // are not moved on, so they need not add up.
-                if (WalkOff() && broken.rfind("runners ", 0) == 0) broken.erase(0, broken.find('\n') + 1);
-                broken += DefenceFault(GameState.id);
-                if (!broken.empty())
-                    failures += "inning " + std::to_string(GameState.Inning) + " team " + std::to_string(GameState.it) +
-                                " \"" + PlayState.ScoringNotation + "\": " + broken;
+                failures += EventFaults(check);
             }
             if (step == GameStep::AfterPlay && next == GameStep::HalfInningHead && GameState.Outs != 3)
                 failures += "a half-inning ended with " + std::to_string(GameState.Outs) + " outs\n";
