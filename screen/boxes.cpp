@@ -151,22 +151,30 @@ void PopupBox(int32_t row, int32_t col, std::string_view text, int32_t attr, int
     SaveScreenRect(saved, row, col, bottom, right);
     for (int32_t i = 1; i <= n; ++i) PrintAt(row + i - 1, col, FixLen(lines[static_cast<size_t>(i - 1)], w), attr);
 
-    if (seconds != 0) {
-        plat::SleepMs(static_cast<int64_t>(seconds) * 1000);
-        key = 0;
-    } else {
-        const std::string ev = ReadEventText(true);
-        if (ev.size() == 4)
-            key = ScreenChar(MouseRow(), MouseCol());
-        else
-            key = static_cast<uint8_t>(ev[0]);
+    // What the box covered comes back however the wait ends, a throw included.
+    const auto restore = [&] {
+        RestoreScreenRect(saved, row, col, bottom, right);
+        if (holes) {
+            CloseTextHole(kPopupHole);
+            RedrawGraphicsWindow();
+        }
+    };
+    try {
+        if (seconds != 0) {
+            plat::SleepMs(static_cast<int64_t>(seconds) * 1000);
+            key = 0;
+        } else {
+            const std::string ev = ReadEventText(true);
+            if (ev.size() == 4)
+                key = ScreenChar(MouseRow(), MouseCol());
+            else
+                key = static_cast<uint8_t>(ev[0]);
+        }
+    } catch (...) {
+        restore();
+        throw;
     }
-
-    RestoreScreenRect(saved, row, col, bottom, right);
-    if (holes) {
-        CloseTextHole(kPopupHole);
-        RedrawGraphicsWindow();
-    }
+    restore();
 }
 
 std::string YesNoPrompt(int32_t fg, int32_t bg, int32_t fgAfter, int32_t bgAfter, std::string_view defaultAnswer) {

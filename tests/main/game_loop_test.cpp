@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/game_counters.h"
@@ -21,9 +22,11 @@
 #include "main/pitch_events.h"
 #include "managers/pinch_moves.h"
 #include "platform/clock.h"
+#include "platform/headless.h"
 #include "screen/console_output.h"
 #include "screen/formatting.h"
 #include "screen/input.h"
+#include "screen/screen_stack.h"
 #include "shared/game_counters.h"
 
 using namespace bb;
@@ -632,6 +635,57 @@ TEST_F(GameLoopTest, ConcealedPanelsShowNoChoiceOfOnePlayerToTheOther) {
     keys.PushKeys("S\x1b");
     EXPECT_EQ(ManagerKeyLoop(), GameStep::ManagerTurn);
     EXPECT_EQ(ScreenText(), before);
+}
+
+TEST_F(GameLoopTest, EachWindowOfAHumanMoveGivesTheScreenBackOnEveryWayOut) {
+    struct Case {
+        const char* name;
+        bool StrategyFlagsRecord::*request;
+        bool fielding;     // the person's team fields
+        const char* keys;  // the way out; none: the wait fails
+    };
+    const Case cases[] = {
+        {"bullpen", &StrategyFlagsRecord::CallBullpenCalled, false, " \x1b"},
+        {"mound", &StrategyFlagsRecord::VisitMoundCalled, true, " \x1b"},
+        {"pinch hit", &StrategyFlagsRecord::PinchHitCalled, false, "\x1b"},
+        {"line-up", &StrategyFlagsRecord::ViewHomeLineupCalled, false, "\x1b"},
+        {"bullpen", &StrategyFlagsRecord::CallBullpenCalled, false, nullptr},
+        {"mound", &StrategyFlagsRecord::VisitMoundCalled, true, nullptr},
+        {"pinch hit", &StrategyFlagsRecord::PinchHitCalled, false, nullptr},
+        {"line-up", &StrategyFlagsRecord::ViewHomeLineupCalled, false, nullptr},
+    };
+    ScreenLayout.GameScreenOn = true;
+    for (const Case& c : cases) {
+        auto backend = std::make_unique<plat::HeadlessBackend>(false);
+        plat::HeadlessBackend& keys = *backend;
+        plat::SetBackend(std::move(backend));
+        TeamState.ComputerManages[1] = false;
+        AtBat(4, c.fielding ? 2 : 1, 3);
+        PrintAt(10, 10, "under the windows", ColorSet.NormalAttr);
+        std::string before;
+        for (int r = 1; r <= plat::Con().Rows(); ++r) before += plat::Con().RowBytes(r);
+        StrategyFlags.*c.request = true;
+        if (c.keys) keys.PushKeys(c.keys);
+        bool failed = false;
+        try {
+            ComputerManagerTurn();
+        } catch (const plat::InputScriptExhausted&) {
+            failed = true;
+        }
+        EXPECT_EQ(failed, c.keys == nullptr) << c.name;
+        EXPECT_EQ(ScreenStackDepth(), 0) << c.name;
+        std::string after;
+        for (int r = 1; r <= plat::Con().Rows(); ++r) after += plat::Con().RowBytes(r);
+        if (c.keys) {
+            EXPECT_EQ(keys.Pending(), 0u) << c.name;
+        }
+        // The way out by a failure leaves the screen as it was; Esc also
+        // redraws the field, which the text under the windows is not part of.
+        if (!c.keys) {
+            EXPECT_EQ(after, before) << c.name;
+        }
+        StrategyFlags = {};
+    }
 }
 
 TEST_F(GameLoopTest, AHumanManagerKeepsThePlayerWhoBattedForHisPitcher) {
