@@ -32,10 +32,10 @@ int32_t Assists(int32_t position) { return FieldingCredits.GameAssists(HomePlaye
 
 class BuntTest : public EngineTest {
 protected:
-    plat::HeadlessBackend* ui = nullptr;
+    enginetest::WaitRecorder* ui = nullptr;
     void SetUp() override {
         EngineTest::SetUp();
-        ui = &plat::UseHeadless();
+        ui = &enginetest::UseWaitRecorder();
     }
     // The fixture's batter: 95 singles in 560 chances against a league of
     // 0.16 make 1.06, less 0.2: the sacrifice chance is the ceiling 0.85.
@@ -304,7 +304,7 @@ TEST_F(BuntTest, TheHumanManagerDecidesTheSqueeze) {
     rng::Script({kNoBuntHit});
     EXPECT_THROW(BUNT(), plat::InputScriptExhausted);
     rng::ClearScript();
-    EXPECT_EQ(plat::Con().RowText(10).substr(29, 23), " Attempt squeeze? [y/N]");
+    EXPECT_EQ(ui->Row(10).substr(29, 23), " Attempt squeeze? [y/N]");
 
     // Runners on second and third: no question, the squeeze is on.
     BuildGame();

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/bases.h"
 #include "engine/league_averages.h"
@@ -28,6 +30,30 @@
 #include "shared/sim_line.h"
 
 namespace enginetest {
+
+// A headless console that keeps the screen as it stood at the last wait for
+// a key: a question asked in a pop-up is gone from the screen once the wait
+// has ended, however it ended.
+class WaitRecorder : public plat::HeadlessBackend {
+public:
+    plat::InputEvent Wait() override {
+        rows_.clear();
+        for (int r = 1; r <= plat::Con().Rows(); ++r) rows_.push_back(plat::Con().RowText(r));
+        return plat::HeadlessBackend::Wait();
+    }
+    // Row r (1-based) at the last wait; "" before the first.
+    std::string Row(int r) const { return r >= 1 && r <= static_cast<int>(rows_.size()) ? rows_[r - 1] : ""; }
+
+private:
+    std::vector<std::string> rows_;
+};
+
+inline WaitRecorder& UseWaitRecorder() {
+    auto backend = std::make_unique<WaitRecorder>();
+    WaitRecorder& r = *backend;
+    plat::SetBackend(std::move(backend));
+    return r;
+}
 
 struct BatterLine {
     int32_t ab = 500, h = 150, d = 30, t = 5, hr = 20, bb = 60, so = 80;

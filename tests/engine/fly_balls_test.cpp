@@ -37,10 +37,10 @@ struct Ball {
 
 class FlyBallTest : public EngineTest {
 protected:
-    plat::HeadlessBackend* ui = nullptr;
+    enginetest::WaitRecorder* ui = nullptr;
     void SetUp() override {
         EngineTest::SetUp();
-        ui = &plat::UseHeadless();
+        ui = &enginetest::UseWaitRecorder();
     }
     // The catch as the out-or-error play hands it over: the fielder's digit
     // and putout, and the out added to the pitcher after.
@@ -56,7 +56,7 @@ protected:
     }
     static std::string Notation() { return PlayState.ScoringNotation; }
     // The question on the pop-up at row OriginRow + 10, column OriginCol + 25.
-    std::string Question() const { return plat::Con().RowText(10).substr(24, 30); }
+    std::string Question() const { return ui->Row(10).substr(24, 30); }
 };
 
 }  // namespace

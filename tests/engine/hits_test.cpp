@@ -40,10 +40,10 @@ int32_t Assists(int32_t position) { return FieldingCredits.GameAssists(HomePlaye
 
 class HitsTest : public EngineTest {
 protected:
-    plat::HeadlessBackend* ui = nullptr;
+    enginetest::WaitRecorder* ui = nullptr;
     void SetUp() override {
         EngineTest::SetUp();
-        ui = &plat::UseHeadless();
+        ui = &enginetest::UseWaitRecorder();
         PlayResults.HitType = 1;
     }
     void Single(const std::vector<float>& draws) { PlayScripted(HitSingle, draws); }
@@ -321,7 +321,7 @@ TEST_F(HitsTest, TheStretchQuestion) {
     rng::Script({kInTheAir, kToCenter, kNoError});
     EXPECT_THROW(HitSingle(), plat::InputScriptExhausted);
     rng::ClearScript();
-    const std::string row = plat::Con().RowText(10);
+    const std::string row = ui->Row(10);
     EXPECT_EQ(row.substr(23 - 1, 38), " Stretch hit to a double? [y/N]  (55%)") << row;
 }
 
