@@ -11,7 +11,9 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game_loop_fixture.h"
@@ -120,6 +122,13 @@ bool PitcherWasBattedFor() {
     return false;
 }
 
+// The batting slot of the team's player at a position, 0 when none.
+int32_t SlotAt(int32_t team, int32_t position) {
+    for (int32_t s = 1; s <= LineupSlots; ++s)
+        if (Roster.LineupPosition(s, team) == position) return s;
+    return 0;
+}
+
 // The computer's moves for the other team so far: pitchers and players used.
 int32_t ComputerMoves() {
     const int32_t team = 3 - kPerson;
@@ -168,7 +177,8 @@ TEST_F(HumanGameTest, APersonManagesAWholeGameFromTheKeyboard) {
     const GameStateRecord& g = GameState;
     const StrategyFlagsRecord& flags = StrategyFlags;
 
-    int32_t warming = 0, reliever = 0, pinchHitter = 0, pinchRunner = 0;
+    int32_t warming = 0, reliever = 0, pinchHitter = 0, pinchRunner = 0, switchedFielder = 0, switchedIn = 0;
+    int32_t swapped[2] = {0, 0};
     bool noticed = false;
     std::map<std::string, std::string> plays;
     int32_t logStart = 0;
@@ -188,6 +198,25 @@ TEST_F(HumanGameTest, APersonManagesAWholeGameFromTheKeyboard) {
              reliever = warming;
              return Menu(0) + " " + BullpenPick(kPerson, reliever, FalseValue);
          }},
+        // With the new pitcher just in, a bench player replaces a fielder and
+        // takes the pitcher's place in the order (the double switch).
+        {"double switch", [&] { return fielding() && reliever != 0 && PlayState.DoubleSwitchOffer; },
+         [&] {
+             // The swap form takes a batting slot and a bench slot; the
+             // question that follows is answered "y".
+             switchedFielder = SlotAt(kPerson, 7);
+             BenchPick(kPerson, switchedIn);
+             return Menu(1) + "S" + std::to_string(switchedFielder) + "\r" + std::to_string(switchedIn) + "\x1b" + "y" +
+                    "\x1b";
+         }},
+        // Left and right field change places.
+        {"defensive swap", [&] { return fielding() && g.Inning >= 4; },
+         [&] {
+             swapped[0] = SlotAt(kPerson, 7);
+             swapped[1] = SlotAt(kPerson, 9);
+             // One-digit fields: each moves on when typed.
+             return Menu(2) + std::to_string(swapped[0]) + std::to_string(swapped[1]) + "\x1b" + "\x1b";
+         }},
         {"steal", [&] { return batting() && g.RunnerOnFirst != 0 && g.RunnerOnSecond == 0 && g.Outs < 2; },
          [&] { return Menu(5); }},
         {"bunt", [&] { return batting() && g.RunnerOnFirst != 0 && g.RunnerOnSecond == 0 && g.Outs < 2; },
@@ -206,6 +235,11 @@ TEST_F(HumanGameTest, APersonManagesAWholeGameFromTheKeyboard) {
          }},
         {"pinch runner", [&] { return batting() && g.Inning >= 6 && Runners() == 1 && pinchHitter != 0; },
          [&] { return Menu(1) + BenchPick(kPerson, pinchRunner); }},
+    };
+    const auto named = [&](std::string_view name) -> Move& {
+        for (Move& m : moves)
+            if (m.name == name) return m;
+        throw std::logic_error("no move " + std::string(name));
     };
     // Which moves must wait for another: the bunt for the steal.
     const auto ready = [&](const Move& m) { return std::string(m.name) != "bunt" || plays.count("steal") > 0; };
@@ -271,13 +305,13 @@ TEST_F(HumanGameTest, APersonManagesAWholeGameFromTheKeyboard) {
                 if (logged.find("SB") != std::string::npos || logged.find("CS") != std::string::npos)
                     plays.emplace("steal", logged);
                 else
-                    moves[2].done = false;
+                    named("steal").done = false;
             }
             if (flags.BuntCalled && batting() && !plays.count("bunt")) {
                 if (!logged.empty())
                     plays.emplace("bunt", logged);
                 else
-                    moves[3].done = false;  // fouled off: he bunts again
+                    named("bunt").done = false;  // fouled off: he bunts again
             }
             if (flags.IntentionalWalkCalled && fielding()) plays.emplace("intentional walk", logged);
         }
@@ -313,6 +347,11 @@ TEST_F(HumanGameTest, APersonManagesAWholeGameFromTheKeyboard) {
     EXPECT_TRUE(logged(kPerson, '8', "", 0));
     EXPECT_TRUE(logged(kPerson, '9', "(for PR)", 0));
     EXPECT_TRUE(logged(kPerson, '7', "", 0));
+    // The double switch (the bench player in for the left fielder, batting in
+    // the pitcher's place) and the fielders who changed places.
+    EXPECT_TRUE(logged(0, 'X', "[SUB]", 0));
+    EXPECT_TRUE(logged(0, 'X', "[DBL-SW]", 0));
+    EXPECT_TRUE(logged(0, 'X', "[DEF]", 0));
     // Each of the plays asked for happened and was logged.
     for (const char* play : {"steal", "bunt", "intentional walk"}) EXPECT_NE(plays[play], "") << play;
     EXPECT_NE(plays["intentional walk"].find("Int BB"), std::string::npos) << plays["intentional walk"];
@@ -324,7 +363,7 @@ TEST_F(HumanGameTest, APersonManagesAWholeGameFromTheKeyboard) {
     ASSERT_TRUE(BoxScore());
     std::ifstream in(BoxScoreWorkPath());
     const std::string box((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (int32_t slot : {reliever, pinchHitter, pinchRunner})
+    for (int32_t slot : {reliever, pinchHitter, pinchRunner, switchedIn})
         EXPECT_NE(box.find(LastName(Roster.PlayerName(slot, kPerson))), std::string::npos)
             << Roster.PlayerName(slot, kPerson) << "\n"
             << box;
