@@ -20,9 +20,9 @@ namespace bb {
 namespace {
 
 constexpr int32_t kMenuWidth = 27;
-constexpr int32_t kSeparatorItem = 6;  // in the menus; the panels' separator is item 7
-constexpr int32_t kPanelSeparator = 7;
-constexpr int32_t kPanelBullpen = 6;
+// Items of the menus; a panel's item k is the menu's item k - 1 (EXIT comes first).
+constexpr int32_t kMenuBullpen = 5, kMenuSeparator = 6;
+constexpr int32_t kPanelBullpen = kMenuBullpen + 1, kPanelSeparator = kMenuSeparator + 1;
 constexpr int32_t kBullpenOffAttr = 16;  // black on blue: not offered without the warm-up rule
 constexpr char kCursorMark = static_cast<char>(175);
 
@@ -69,7 +69,6 @@ bool* MenuFlag(Side side, bool offence, int32_t item) {
     }
 }
 
-// The panels have EXIT on top: item k of a panel is item k - 1 of the menu.
 bool* PanelFlag(Side side, bool offence, int32_t item) {
     if (item == 1) return side == Side::Home ? &StrategyFlags.HomePanelDone : &StrategyFlags.VisitorPanelDone;
     return MenuFlag(side, offence, item - 1);
@@ -120,8 +119,8 @@ void StrategyMenu(Side side, int32_t& item) {
     ListLines lines(count);
     const auto& texts = offence ? kOffenceMenu : kDefenceMenu;
     for (int32_t i = 1; i <= count; ++i) {
-        std::string text = i == kSeparatorItem ? std::string(kMenuWidth, Chr(196)[0]) : texts[i - 1];
-        if (offence && i == 5 && !ConfigSettings.WarmupRule) text = "%" + text;
+        std::string text = i == kMenuSeparator ? std::string(kMenuWidth, Chr(196)[0]) : texts[i - 1];
+        if (offence && i == kMenuBullpen && !ConfigSettings.WarmupRule) text = "%" + text;
         lines[i] = text;
     }
     PickerChoice choice;
