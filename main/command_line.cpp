@@ -49,11 +49,13 @@ namespace {
     ProgramEnd(0);
 }
 
-[[noreturn]] void RunCannotStart(const std::string& message) {
+// A run that cannot start: the user is told, and the run's state is reset
+// for the main menu.
+bool RunCannotStart(const std::string& message) {
     RunSetup.RunFailed = true;
     if (!message.empty()) MessageBox(message);
     CleanUpForMainMenu();
-    EndOrMainMenu();
+    return false;
 }
 
 void InstallQuitPending() {
@@ -70,12 +72,9 @@ struct RunSignalScope {
     RunSignalScope& operator=(const RunSignalScope&) = delete;
 };
 
-void StartSchedule() {
+bool StartSchedule() {
     ScheduleRunRecord& r = ScheduleRun;
-    if (!plat::FileExists(SchedFilePath())) {
-        MessageBox("The schedule file was not found.");
-        ProgramEnd(1);
-    }
+    if (!plat::FileExists(SchedFilePath())) return RunCannotStart("The schedule file was not found.");
     r.GamesInRun =
         CountSchedGames("", "", "", "", SchedSlotWidth, SchedVisitorOffset, SchedHomeOffset, SchedOptionsOffset);
     ClearHumanTeamList();
@@ -85,22 +84,21 @@ void StartSchedule() {
     if (loaded != RestartLoad::GameTaken) {
         RunSetup.RunFailed = loaded != RestartLoad::NoGameLeft;
         CleanUpForMainMenu();
-        EndOrMainMenu();
+        return false;
     }
     ComputerManagesBoth();
+    return true;
 }
 
-void StartSeries() {
+bool StartSeries() {
     ScheduleRunRecord& r = ScheduleRun;
-    if (!plat::FileExists(SeriesFilePath())) {
-        MessageBox("The series file was not found.");
-        ProgramEnd(1);
-    }
+    if (!plat::FileExists(SeriesFilePath())) return RunCannotStart("The series file was not found.");
     r.GamesInRun = CountSeriesGames();
     ClearRotationTable();
-    if (!OpenSeriesFile()) RunCannotStart("The series file " + SeriesFilePath() + " cannot be read.");
-    if (!ReadNextSeriesEntry()) RunCannotStart("The series file " + SeriesFilePath() + " holds no games.");
+    if (!OpenSeriesFile()) return RunCannotStart("The series file " + SeriesFilePath() + " cannot be read.");
+    if (!ReadNextSeriesEntry()) return RunCannotStart("The series file " + SeriesFilePath() + " holds no games.");
     ComputerManagesBoth();
+    return true;
 }
 
 // Both teams named: a run of computer-managed games, or a manual game.
@@ -172,25 +170,31 @@ void ParseCommandLine() {
     RunSetup.DataPathAtStart = ConfigSettings.DataPath;
 }
 
+bool PlayNamedRun() {
+    ScheduleRunRecord& r = ScheduleRun;
+    r.GamesInRun = 0;
+    if (r.ScheduleRunning && !StartSchedule()) return false;
+    if (r.SeriesRunning && !StartSeries()) return false;
+    if (IsSet(RunOptions.StatFile)) {
+        // A schedule's restart data has mended a crash of an earlier run by now.
+        if (!r.ScheduleRunning && RecoverRunFiles() != RunFilesState::Ready) return RunCannotStart("");
+        if (!OpenStatFiles()) return RunCannotStart("");
+    }
+    if (!IsSet(RunOptions.VisitorTeamFile) || !IsSet(RunOptions.HomeTeamFile))
+        return RunCannotStart("The run names no teams for its first game.");
+    PlayRun(StartTwoTeams());
+    return true;
+}
+
 void AutoStart() {
     InstallQuitPending();
     const RunSignalScope signals;
-    ScheduleRunRecord& r = ScheduleRun;
-    r.GamesInRun = 0;
-    if (r.ScheduleRunning) StartSchedule();
-    if (r.SeriesRunning) StartSeries();
-    if (IsSet(RunOptions.StatFile)) {
-        // A schedule's restart data has mended a crash of an earlier run by now.
-        if (!r.ScheduleRunning && RecoverRunFiles() != RunFilesState::Ready) RunCannotStart("");
-        if (!OpenStatFiles()) RunCannotStart("");
-    }
-
+    const ScheduleRunRecord& r = ScheduleRun;
     const bool named = IsSet(RunOptions.VisitorTeamFile) && IsSet(RunOptions.HomeTeamFile);
-    if (named) {
-        PlayRun(StartTwoTeams());
+    if (r.ScheduleRunning || r.SeriesRunning || named) {
+        PlayNamedRun();
         EndOrMainMenu();
     }
-    if (r.ScheduleRunning || r.SeriesRunning) RunCannotStart("The run names no teams for its first game.");
 
     if (ScreenLayout.GraphicsWindow)
         ShowFieldPhotograph();

@@ -18,4 +18,9 @@ void ParseCommandLine();
 // run, 1 after an error).
 void AutoStart();
 
+// The run the options name (a schedule, a series, or two teams), from its
+// start to the main menu. False when it could not start: the user has been
+// told and the run's state is reset for the main menu.
+bool PlayNamedRun();
+
 }  // namespace bb

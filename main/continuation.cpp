@@ -244,6 +244,11 @@ RunStep EndOfPairing(bool& backToMenu) {
         ClearGameArrays();
         rng::Seed(static_cast<uint32_t>(plat::SecondsSinceMidnight() * 100.0));
         TeamState.ComputerManages.Clear();
+        // A game started from the command line keeps the managers it named.
+        if (RunSetup.CommandLineGame) {
+            TeamState.ComputerManages[1] = RunOptions.VisitorAutoManage == "Y";
+            TeamState.ComputerManages[2] = RunOptions.HomeAutoManage == "Y";
+        }
         if (Layout().GraphicsWindow) HideGraphicsWindow();
         return RunStep::SetUpGameAtPitchers;
     }

@@ -16,6 +16,7 @@
 #include "main/setup_screens.h"
 #include "main/simulation_options.h"
 #include "main/stat_panels.h"
+#include "main/team_pickers.h"
 #include "managers/auto_lineup.h"
 #include "managers/defensive_positioning.h"
 #include "managers/lineup_screen.h"
@@ -525,7 +526,7 @@ RunStep SelectTeams() {
         }
     }
     ScheduleRun.GamesInEntry = 0;
-    const bool picked = PickTwoTeams();
+    const bool picked = PickTeams();
     plat::ChangeDirectory(StartupTables.HomeDirectory);
     return picked ? RunStep::SetUpGame : RunStep::MainMenu;
 }

@@ -27,13 +27,10 @@ void SetSetUpScreenHooks(const SetUpScreenHooks& hooks) { gHooks = hooks; }
 const SetUpScreenHooks& InstalledSetUpScreenHooks() { return gHooks; }
 
 bool RunStatsRecordingDialog() {
-    if (!gHooks.StatsRecordingDialog) NotAvailable("The statistics recording dialog");
+    // Without the dialog the run records no statistics, as when its names
+    // are left blank.
+    if (!gHooks.StatsRecordingDialog) return true;
     return gHooks.StatsRecordingDialog();
-}
-
-bool PickTwoTeams() {
-    if (!gHooks.PickTeams) NotAvailable("Picking the teams on the screen");
-    return gHooks.PickTeams();
 }
 
 }  // namespace bb

@@ -14,10 +14,6 @@ struct SetUpScreenHooks {
     // The statistics recording dialog of a game's set-up: false when it was
     // left with F3 (back to the main menu).
     bool (*StatsRecordingDialog)() = nullptr;
-    // The team pickers of the "M" and "T" modes: true when both teams were
-    // picked (TeamInfo.TeamFile and TeamFolder of both set), false for the
-    // main menu.
-    bool (*PickTeams)() = nullptr;
 };
 
 // Installs the entry points; the installed ones, to change one member.
@@ -27,6 +23,5 @@ const SetUpScreenHooks& InstalledSetUpScreenHooks();
 // The entry points as the set-up calls them. Those a game cannot be set up
 // without end the program (code 1) with a message while they are missing.
 bool RunStatsRecordingDialog();
-bool PickTwoTeams();
 
 }  // namespace bb

@@ -519,4 +519,23 @@ std::vector<std::string> ListFiles(std::string_view pattern) {
     return names;
 }
 
+std::vector<std::string> ListFolders(std::string_view folder) {
+    const std::string dir = folder.empty() ? std::string(".") : ResolvePath(folder);
+    std::vector<std::string> names;
+    DIR* d = opendir(dir.c_str());
+    if (!d) return names;
+    while (dirent* e = readdir(d)) {
+        std::string n = e->d_name;
+        if (n.front() == '.') continue;
+        struct stat st;
+        if (stat(Join(dir, n).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) names.push_back(n);
+    }
+    closedir(d);
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const std::string ua = bb::UCase(a), ub = bb::UCase(b);
+        return ua != ub ? ua < ub : a < b;
+    });
+    return names;
+}
+
 }  // namespace plat

@@ -168,5 +168,8 @@ bool WildcardMatch(std::string_view pattern, std::string_view name);
 // Names (not paths) of the regular files matching a pattern that may include
 // a folder ("DATA\*.DAT"), sorted case-insensitively.
 std::vector<std::string> ListFiles(std::string_view pattern);
+// Names of the sub-folders of a folder (hidden ones left out), sorted as
+// ListFiles sorts.
+std::vector<std::string> ListFolders(std::string_view folder);
 
 }  // namespace plat

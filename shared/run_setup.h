@@ -19,6 +19,10 @@ struct RunSetupRecord {
     // restores DataPath from it.
     std::string DataPathAtStart;
 
+    // The main menu has not been left yet: with the picture window, later
+    // entries close the text holes and draw the picture again.
+    bool FirstMenuEntry = true;
+
     // The manual game was started from the command line: the set-up asks
     // none of its questions. Cleared on the way back to the main menu.
     bool CommandLineGame = false;
