@@ -151,16 +151,28 @@ TEST_F(CommandLineTest, WithoutATerminalTheComputerManagesEveryGame) {
     EXPECT_EQ(Lines("ONE.TXT").size(), 4u);
 }
 
-TEST_F(CommandLineTest, MissingScheduleOrSeriesFileEndsTheProgram) {
+TEST_F(CommandLineTest, MissingScheduleOrSeriesFileSaysSo) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"/SCH:NOSUCH", "The schedule file was not found."},
         {"/SER:NOSUCH", "The series file was not found."},
     };
     for (const auto& [option, message] : cases) {
-        bbtest::ResetRunRecords();
-        UseBackend(false);
-        EXPECT_EQ(Run({option}), 1) << option;
-        EXPECT_TRUE(backend->Saw(message)) << option;
+        // With a terminal the main menu follows (Esc there ends the program);
+        // without one the program ends with code 1.
+        for (const bool terminal : {true, false}) {
+            SCOPED_TRACE(option + (terminal ? " with a terminal" : " without one"));
+            bbtest::ResetRunRecords();
+            UseBackend(!terminal);
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(Run({option}), terminal ? 0 : 1);
+            const std::string err = testing::internal::GetCapturedStderr();
+            if (terminal) {
+                EXPECT_TRUE(backend->Saw(message));
+                EXPECT_TRUE(backend->Saw("KVR Main Menu"));
+            } else {
+                EXPECT_NE(err.find(message), std::string::npos);
+            }
+        }
     }
 }
 

@@ -148,10 +148,11 @@ TEST_F(StartupTest, MissingRequiredFilesEndTheProgramWithCodeOne) {
     }
 }
 
-TEST_F(StartupTest, TitleScreenKeyEndsTheProgramNormally) {
+TEST_F(StartupTest, TitleScreenQEndsTheProgramAndOtherKeysOpenTheMenu) {
     char name[] = "baseball";
     char* argv[] = {name, nullptr};
     for (const char* key : {"q", "x"}) {
+        // The menu, when it comes, is left with Esc when the script runs out.
         UseBackend(false).PushKeys(key);
         ScratchDir dir;
         dir.Write("BASEBALL.MSG", "");
@@ -159,5 +160,6 @@ TEST_F(StartupTest, TitleScreenKeyEndsTheProgramNormally) {
         EXPECT_EQ(ProgramMain(1, argv), 0) << key;
         EXPECT_TRUE(backend->Saw("S I M U L A T O R"));
         EXPECT_EQ(backend->Pending(), 0u);  // the title screen took the key
+        EXPECT_EQ(backend->Saw("KVR Main Menu"), std::string(key) == "x") << key;
     }
 }
