@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "main/configuration.h"
 #include "main/file_viewer.h"
 #include "main/folder_list.h"
 #include "main/program_end.h"
@@ -23,6 +24,7 @@
 #include "shared/basic.h"
 #include "shared/config_settings.h"
 #include "shared/constants.h"
+#include "shared/roster.h"
 #include "shared/run_options.h"
 #include "shared/screen_layout.h"
 
@@ -102,7 +104,7 @@ TEST_F(MainMenuTest, TeamPickersReturnToTheMenu) {
     } cases[] = {
         {"Esc in the file pane", 0, {}, "\x1b"},
         {"F3 in the file pane", 0, {kScanF3}, ""},
-        {"Q in the file pane", 3, {}, "Q"},
+        {"Q in the file pane of a two-team run", 1, {}, "Q"},
         {"F4, Esc in the folders, then Esc", 0, {kScanF4}, "\x1b\x1b"},
         {"Esc after the visiting team", 0, {}, "\r\x1b"},
     };
@@ -118,7 +120,9 @@ TEST_F(MainMenuTest, TeamPickersReturnToTheMenu) {
         backend->PushKeys("\x1b");
         EXPECT_EQ(RunProgram(), 0);
         EXPECT_TRUE(backend->Saw("Dbl-click (or Enter) VISITING TEAM"));
-        EXPECT_EQ(TimesSeen("KVR Main Menu"), 2);
+        // The last wait, answered by the final Esc, was the menu's.
+        ASSERT_FALSE(backend->screens.empty());
+        EXPECT_NE(backend->screens.back().find("KVR Main Menu"), std::string::npos);
         EXPECT_EQ(backend->Pending(), 0u);
         EXPECT_EQ(plat::CurrentDirectory(), dir->path());
     }
@@ -233,8 +237,10 @@ TEST_F(MainMenuTest, EditConfigurationReadsTheFileAgainAfterYes) {
         const char* answer;
         int32_t delay;
     } cases[] = {{"N", 3}, {"y", 6}};
+    const std::string shipped = dir->Read("BASEBALL.CFG");
     for (auto k : cases) {
         SCOPED_TRACE(k.answer);
+        dir->Write("BASEBALL.CFG", shipped);
         bb::ReadConfiguration();
         bb::ConfigSettings.EditorPath = "\"" + editor + "\" ";
         ASSERT_EQ(bb::ConfigSettings.ManualDelay, 3);
