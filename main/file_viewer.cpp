@@ -116,6 +116,7 @@ void FileViewer() {
     const ColorSetRecord& colors = ColorSet;
     const CellRect box{2, 4, L.ConsoleRows - 3, L.ConsoleCols - 5};
     for (;;) {
+        plat::Con().CopyPage(2, 1);
         PrintAt(L.CenterRow, L.CenterCol - 10, " Loading file names... ", colors.NormalAttr);
         const std::vector<ListedFile> files = ViewerFiles();
         ListLines lines(static_cast<int32_t>(files.size()));

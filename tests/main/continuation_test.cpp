@@ -176,6 +176,29 @@ TEST_F(ContinuationTest, LeavingTheEndOfATwoTeamRunKeepsItsStatistics) {
     EXPECT_EQ(bb::RunOptions.StatFile, "");
 }
 
+// "Y" on "Play again with same teams?": a game started from the command
+// line keeps the managers it named; a game of the menu hands both teams to
+// people again.
+TEST_F(ContinuationTest, PlayAgainKeepsTheCommandLineManagers) {
+    struct {
+        bool commandLine;
+        const char *visitorAuto, *homeAuto;
+        bool visitorComputer, homeComputer;
+    } cases[] = {{true, "Y", "", true, false}, {true, "", "Y", false, true}, {false, "Y", "Y", false, false}};
+    for (auto k : cases) {
+        SCOPED_TRACE(std::string(k.commandLine ? "command line " : "menu ") + k.visitorAuto + "/" + k.homeAuto);
+        UseBackend(false);
+        bb::ComputerManagesBoth();
+        bb::RunSetup.CommandLineGame = k.commandLine;
+        bb::RunOptions.VisitorAutoManage = k.visitorAuto;
+        bb::RunOptions.HomeAutoManage = k.homeAuto;
+        backend->PushKeys("\rY\r");
+        EXPECT_EQ(bb::PostGameMenu(), RunStep::SetUpGameAtPitchers);
+        EXPECT_EQ(bb::TeamState.ComputerManages[1], k.visitorComputer);
+        EXPECT_EQ(bb::TeamState.ComputerManages[2], k.homeComputer);
+    }
+}
+
 TEST_F(ContinuationTest, StatisticsReportOpensFromThePostGameMenuInTheViewer) {
     ASSERT_EQ(Run({"/V:25NHER", "/H:25AKES", "/N:2", "/ST:T3", "/X"}), 0);
     bbtest::ResetRunRecords();
