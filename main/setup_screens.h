@@ -1,9 +1,6 @@
-// The screens that the set-up of a game or a run opens and that are drawn
-// elsewhere: the statistics recording dialog and the team pickers. The
-// set-up reaches them only through these entry points.
-// A screen installs itself by setting its member; until then the entry point
-// says that the screen is not available yet, and where the set-up cannot go
-// on without it the program ends with exit code 1.
+// The statistics recording dialog of a game's set-up, drawn elsewhere: the
+// set-up reaches it through this entry point. Until the dialog installs
+// itself, a run goes on without recording statistics.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +17,7 @@ struct SetUpScreenHooks {
 void SetSetUpScreenHooks(const SetUpScreenHooks& hooks);
 const SetUpScreenHooks& InstalledSetUpScreenHooks();
 
-// The entry points as the set-up calls them. Those a game cannot be set up
-// without end the program (code 1) with a message while they are missing.
+// The dialog as the set-up calls it: false when it was left with F3.
 bool RunStatsRecordingDialog();
 
 }  // namespace bb

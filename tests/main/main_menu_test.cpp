@@ -93,33 +93,41 @@ TEST_F(MainMenuTest, MenuClicksAndKeys) {
     EXPECT_EQ(bb::MainMenu(), "Q");
 }
 
-// "M" or "T" opens the team pickers; every way out of them leads back to
-// the menu, which Esc then leaves.
-TEST_F(MainMenuTest, TeamPickersReturnToTheMenu) {
+// "M" or "T" opens the team pickers; every way out of them, and out of the
+// set-up steps that lead back to them, ends at the menu, which Esc leaves.
+TEST_F(MainMenuTest, TeamPickersAndSetUpReturnToTheMenu) {
+    using namespace std::string_literals;
+    const std::string down = "\0P"s, f3 = "\0="s, f4 = "\0>"s;
+    const std::string manual = " \r"s, twoTeams = " "s + down + "\r";
+    const std::string bothTeams = "\r"s + down + "\r";
     struct Case {
         const char* name;
-        int menuDowns;
-        std::vector<uint8_t> extended;  // after the picker appears
-        const char* keys;
+        std::string keys;
+        const char* seen;  // a screen on the way
     } cases[] = {
-        {"Esc in the file pane", 0, {}, "\x1b"},
-        {"F3 in the file pane", 0, {kScanF3}, ""},
-        {"Q in the file pane of a two-team run", 1, {}, "Q"},
-        {"F4, Esc in the folders, then Esc", 0, {kScanF4}, "\x1b\x1b"},
-        {"Esc after the visiting team", 0, {}, "\r\x1b"},
+        {"Esc in the file pane", manual + "\x1b", "VISITING TEAM"},
+        {"F3 in the file pane", manual + f3, "VISITING TEAM"},
+        {"Q in the file pane of a two-team run", twoTeams + "Q", "VISITING TEAM"},
+        {"F4, Esc in the folders, then Esc", manual + f4 + "\x1b\x1b", "VISITING TEAM"},
+        {"Esc after the visiting team", manual + "\r\x1b", "Visiting Team: 25ABEA.DAT"},
+        // A cancelled starting pitcher goes back to the pickers.
+        {"Esc on the starting pitcher, then in the pickers", manual + bothTeams + "\x1b\x1b",
+         "Select Starting Pitcher for"},
+        {"Cancel on the rotation, then Esc in the pickers",
+         twoTeams + bothTeams +
+             "\x1b"
+             "C\x1b",
+         "Select Pitching Rotation"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         bbtest::ResetRunRecords();
         UseBackend(false);
-        backend->PushKeys(" ");
-        Down(k.menuDowns);
-        backend->PushKeys("\r");
-        for (uint8_t scan : k.extended) backend->PushExtended(scan);
         backend->PushKeys(k.keys);
         backend->PushKeys("\x1b");
         EXPECT_EQ(RunProgram(), 0);
         EXPECT_TRUE(backend->Saw("Dbl-click (or Enter) VISITING TEAM"));
+        EXPECT_TRUE(backend->Saw(k.seen));
         // The last wait, answered by the final Esc, was the menu's.
         ASSERT_FALSE(backend->screens.empty());
         EXPECT_NE(backend->screens.back().find("KVR Main Menu"), std::string::npos);
