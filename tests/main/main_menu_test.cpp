@@ -140,10 +140,10 @@ TEST_F(MainMenuTest, PickingBothTeamsNamesThemAndTheirFolder) {
     backend->PushKeys(" \r\r");
     Down(1);
     backend->PushKeys("\r");
-    // The set-up that follows goes as far as the script goes.
-    try {
-        RunProgram();
-    } catch (...) {}
+    // Esc, once the script has run out, cancels the starting pitcher and
+    // leaves the pickers and the menu.
+    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_TRUE(backend->Saw("Select Starting Pitcher for '25 Beacons"));
     EXPECT_TRUE(backend->Saw("Visiting Team: 25ABEA.DAT"));
     EXPECT_TRUE(backend->Saw("Dbl-click (or Enter) HOME TEAM"));
     EXPECT_EQ(bb::TeamInfo.TeamFile[1], "25ABEA.DAT");
