@@ -1,10 +1,12 @@
 // The real program in a terminal: the title screen where a person sees it on
-// both console sizes, "q" ending the program, and the message and exit code
-// of a start without the play-by-play catalogue.
+// both console sizes, "q" ending the program, another key opening the main
+// menu that Esc leaves, and the message and exit code of a start without
+// the play-by-play catalogue.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/tmux_harness.h"
@@ -96,6 +98,23 @@ TEST_F(TitleScreenE2E, TitleScreenOnBothSizesAndQEnds) {
         int code = -1;
         ASSERT_TRUE(s.WaitForExit(code)) << s.Capture();
         EXPECT_EQ(code, 0);
+    }
+}
+
+TEST_F(TitleScreenE2E, AKeyOpensTheMenuAndEscEndsWithTheTerminalRestored) {
+    for (auto [rows, cols] : {std::pair{25, 80}, std::pair{44, 102}}) {
+        SCOPED_TRACE(std::to_string(cols) + "x" + std::to_string(rows));
+        TmuxSession s;
+        ASSERT_TRUE(s.Start({BASEBALL_BINARY}, Options(rows, cols)));
+        ASSERT_TRUE(s.WaitForText("Version 4.9.4  2026.10.11")) << s.Capture();
+        ASSERT_TRUE(s.SendKeys({"Enter"}));
+        ASSERT_TRUE(s.WaitForText("KVR Main Menu")) << s.Capture();
+        EXPECT_NE(s.Capture().find("Edit BASEBALL.CFG"), std::string::npos);
+        ASSERT_TRUE(s.SendKeys({"Escape"}));
+        int code = -1;
+        ASSERT_TRUE(s.WaitForExit(code)) << s.Capture();
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(s.Format("#{alternate_on}"), "0");
     }
 }
 
