@@ -516,19 +516,22 @@ RunStep SelectTeams() {
         CleanUpForMainMenu();
         return RunStep::MainMenu;
     }
+    // Leaving the dialog or the pickers forgets the files the dialog named.
+    const auto backToMenu = [] {
+        plat::ChangeDirectory(StartupTables.HomeDirectory);
+        CleanUpForMainMenu();
+        return RunStep::MainMenu;
+    };
     RestoreBackground();
-    if (!RunStatsRecordingDialog()) return RunStep::MainMenu;
+    if (!RunStatsRecordingDialog()) return backToMenu();
     RestoreBackground();
     if (IsSet(RunOptions.StatFile)) {
-        if (RecoverRunFiles() != RunFilesState::Ready || !OpenStatFiles()) {
-            CleanUpForMainMenu();
-            return RunStep::MainMenu;
-        }
+        if (RecoverRunFiles() != RunFilesState::Ready || !OpenStatFiles()) return backToMenu();
     }
     ScheduleRun.GamesInEntry = 0;
-    const bool picked = PickTeams();
+    if (!PickTeams()) return backToMenu();
     plat::ChangeDirectory(StartupTables.HomeDirectory);
-    return picked ? RunStep::SetUpGame : RunStep::MainMenu;
+    return RunStep::SetUpGame;
 }
 
 RunStep SetUpGame(bool atPitchers) {

@@ -16,6 +16,7 @@
 #include "main/folder_list.h"
 #include "main/program_end.h"
 #include "main/run_fixture.h"
+#include "main/setup_screens.h"
 #include "main/startup.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -134,6 +135,21 @@ TEST_F(MainMenuTest, TeamPickersAndSetUpReturnToTheMenu) {
         EXPECT_EQ(backend->Pending(), 0u);
         EXPECT_EQ(plat::CurrentDirectory(), dir->path());
     }
+}
+
+// The statistics name the set-up's dialog gave is forgotten when the
+// pickers are left for the menu.
+TEST_F(MainMenuTest, LeavingThePickersForgetsTheStatisticsName) {
+    bb::SetUpScreenHooks hooks;
+    hooks.StatsRecordingDialog = [] {
+        bb::RunOptions.StatFile = "T9";
+        return true;
+    };
+    bb::SetSetUpScreenHooks(hooks);
+    backend->PushKeys(" \r\x1b\x1b");
+    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_TRUE(backend->Saw("Dbl-click (or Enter) VISITING TEAM"));
+    EXPECT_EQ(bb::RunOptions.StatFile, "");
 }
 
 TEST_F(MainMenuTest, PickingBothTeamsNamesThemAndTheirFolder) {
