@@ -103,6 +103,8 @@ void ResetForMainMenu() {
     StatPanelWidths.WidePitcherPanel = false;
     StatPanelWidths.WideBatterPanel = false;
     ConfigSettings.DataPath = RunSetup.DataPathAtStart;
+    // A run that went wrong is over; the next one starts afresh.
+    RunSetup.RunFailed = false;
 }
 
 [[noreturn]] void MainMenuLoop() {

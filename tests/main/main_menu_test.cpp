@@ -25,6 +25,9 @@
 #include "shared/basic.h"
 #include "shared/config_settings.h"
 #include "shared/constants.h"
+#include "shared/game_reset.h"
+#include "shared/game_screen.h"
+#include "shared/game_state.h"
 #include "shared/roster.h"
 #include "shared/run_options.h"
 #include "shared/screen_layout.h"
@@ -92,6 +95,25 @@ TEST_F(MainMenuTest, MenuClicksAndKeys) {
     }
     backend->PushKeys("Q");
     EXPECT_EQ(bb::MainMenu(), "Q");
+}
+
+// Each time round the menu finds the per-run state of a run that never was.
+TEST_F(MainMenuTest, EachTimeRoundTheRunStartsAfresh) {
+    bb::RunSetup.DataPathAtStart = "teams\\";
+    bb::ConfigSettings.DataPath = "elsewhere\\";
+    bb::ComputerManagesBoth();
+    bb::RunSetup.RunFailed = true;
+    bb::StatPanelWidths.WidePitcherPanel = bb::StatPanelWidths.WideBatterPanel = true;
+    bb::StatFiles.GameResultsOpen = true;
+    bb::ResetForMainMenu();
+    EXPECT_EQ(bb::ConfigSettings.DataPath, "teams\\");
+    EXPECT_FALSE(bb::TeamState.ComputerManages[1]);
+    EXPECT_FALSE(bb::TeamState.ComputerManages[2]);
+    EXPECT_FALSE(bb::RunSetup.RunFailed);
+    EXPECT_FALSE(bb::StatPanelWidths.WidePitcherPanel);
+    EXPECT_FALSE(bb::StatPanelWidths.WideBatterPanel);
+    EXPECT_FALSE(bb::StatFiles.GameResultsOpen);
+    EXPECT_EQ(bb::BattingStatTable.RecordCount(), 0);
 }
 
 // "M" or "T" opens the team pickers; every way out of them, and out of the
