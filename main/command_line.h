@@ -3,12 +3,12 @@
 
 namespace bb {
 
-// Applies the command-line options over the configuration. The text is kept,
-// so that the options can be applied again after every later configuration
-// read. A command line of one "/CMD:" token takes its options from the
-// first line of that file instead (when the file exists).
+// Applies the command-line options over the configuration, once at start-up
+// (a configuration read again from the main menu does not apply them again).
+// A command line of one "/CMD:" token takes its options from the first line
+// of that file instead (when the file exists).
 void ParseCommandLine(int argc, char** argv);
-// Applies the kept command line again (after a configuration re-read).
+// Applies the kept command line (RunSetup.CommandLineText).
 void ParseCommandLine();
 
 // Starts the run the options name: a schedule ("/SCH:"), a series ("/SER:")

@@ -12,8 +12,7 @@
 namespace bb {
 
 struct RunSetupRecord {
-    // The program's own command line, kept so that it can be applied again
-    // after the configuration is read again from the main menu.
+    // The program's own command line, as one text.
     std::string CommandLineText;
     // DataPath as the command line left it; every return to the main menu
     // restores DataPath from it.
