@@ -277,7 +277,9 @@ TEST_F(MainMenuTest, EditConfigurationReadsTheFileAgainAfterYes) {
     const std::string editor = dir->File("test editor.sh");
     dir->Write("test editor.sh", "#!/bin/sh\nprintf 'M-MODE-DELAY=6\\r\\n' >> \"$1\"\n");
     std::filesystem::permissions(editor, std::filesystem::perms::owner_all);
-    ::setenv("EDITOR", editor.c_str(), 1);
+    // Quoted, as the name holds a blank: the editor is then known as one that
+    // uses the terminal, and the menu waits for it to end.
+    ::setenv("EDITOR", ("\"" + editor + "\"").c_str(), 1);
     bb::ConfigSettings.EditorPath = "\"" + editor + "\" ";
     struct {
         const char* answer;
