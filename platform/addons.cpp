@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 
 #include "platform/clock.h"
@@ -55,10 +56,8 @@ bool FitConsoleSize(int& rows, int& cols) {
         if (!found) {
             if (!Out().Interactive()) throw TerminalTooSmall{termRows, termCols};
             Out().Shutdown();
-            std::fprintf(stderr,
-                         "The terminal is too small: the game needs at least 80 columns and 25 rows, "
-                         "this one has %d columns and %d rows.\n",
-                         termCols, termRows);
+            const int(&least)[2] = kFallbackSizes[std::size(kFallbackSizes) - 1];
+            std::fprintf(stderr, "%s\n", TerminalTooSmallText(least[0], least[1], termRows, termCols).c_str());
             std::exit(1);
         }
     }

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <thread>
 
 #include "platform/console.h"
 
@@ -34,7 +33,7 @@ void SleepMs(int64_t ms) {
         gClock.timeOfDay += static_cast<double>(ms) / 1000.0;
         return;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    Out().Sleep(ms);
 }
 
 int64_t NowMs() {

@@ -1,6 +1,8 @@
 #include "platform/console.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "platform/ending_signals.h"
 #include "platform/headless.h"
@@ -32,6 +34,8 @@ InputEvent MouseEvent(int row, int col, int buttons, int kind) {
     e.kind = kind;
     return e;
 }
+
+void Backend::Sleep(int64_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 void Console::SetSize(int rows, int cols) {
     rows_ = std::max(1, rows);
@@ -181,5 +185,11 @@ InputEvent WaitEvent() {
 void FlushEvents() { Out().Flush(); }
 
 void Beep() { Out().Beep(); }
+
+std::string TerminalTooSmallText(int needRows, int needCols, int rows, int cols) {
+    return "The terminal is too small: the game needs at least " + std::to_string(needCols) + " columns and " +
+           std::to_string(needRows) + " rows, this one has " + std::to_string(cols) + " columns and " +
+           std::to_string(rows) + " rows.";
+}
 
 }  // namespace plat

@@ -64,6 +64,8 @@ public:
         while (Poll(ev)) {}
     }
     virtual void Beep() = 0;
+    // A real pause of the program (the virtual clock never gets here).
+    virtual void Sleep(int64_t ms);
     virtual void SetTitle(const std::string& title) = 0;
     virtual void Suspend() {}  // give the terminal to a child program
     virtual void Resume() {}   // take it back and redraw
@@ -161,6 +163,10 @@ InputEvent WaitEvent();
 void FlushEvents();
 void Present();
 void Beep();
+
+// What a person is told when the terminal is smaller than the console needs
+// (rows x cols) and is rows x cols itself.
+std::string TerminalTooSmallText(int needRows, int needCols, int rows, int cols);
 
 // CP437 <-> Unicode.
 char32_t Cp437ToUnicode(uint8_t ch);

@@ -5,9 +5,11 @@
 #include <langinfo.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
@@ -27,9 +29,13 @@ namespace {
 SCREEN* gScreen = nullptr;
 volatile sig_atomic_t gActive = 0;
 volatile sig_atomic_t gTitlePushed = 0;
+// Set on every SIGWINCH, even when the size is back to what it was by the
+// time the program looks: the terminal may have lost cells meanwhile.
+volatile sig_atomic_t gResized = 0;
 bool gAtExitHooked = false;
 constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGHUP};
 struct sigaction gOldActions[3];
+struct sigaction gOldResizeAction;
 
 constexpr char kTitlePush[] = "\033[22;0t";
 constexpr char kTitlePop[] = "\033[23;0t";
@@ -60,6 +66,24 @@ void OnFatalSignal(int sig) {
 }
 
 void RestoreAtExit() { RestoreNow(); }
+
+void OnResize(int) { gResized = 1; }
+
+// Ours, not ncurses' own: ncurses only reports a size that differs from the
+// one it saw last. SA_RESTART keeps reads and writes elsewhere from failing
+// on a resize.
+void CatchResize() {
+    struct sigaction sa {};
+    sa.sa_handler = OnResize;
+    sa.sa_flags = SA_RESTART;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGWINCH, &sa, &gOldResizeAction);
+}
+
+void ReleaseSignals() {
+    for (size_t i = 0; i < std::size(kFatalSignals); ++i) sigaction(kFatalSignals[i], &gOldActions[i], nullptr);
+    sigaction(SIGWINCH, &gOldResizeAction, nullptr);
+}
 
 int64_t SteadyMs() {
     using namespace std::chrono;
@@ -96,6 +120,7 @@ public:
     void Beep() override {
         if (gActive && !suspended_) beep();
     }
+    void Sleep(int64_t ms) override;
     void SetTitle(const std::string& title) override;
     void Suspend() override;
     void Resume() override;
@@ -110,6 +135,8 @@ private:
     };
     void SetUpColours();
     void SetUpGlyphs();
+    void TakeTerminalSize();
+    void ShowTooSmall(int rows, int cols, int th, int tw);
     void EnableMouse();
     ReadResult Read(int timeoutMs, InputEvent& ev);
     bool MapChar(wint_t wch, InputEvent& ev) const;
@@ -121,7 +148,7 @@ private:
     std::vector<Cell> shown_;  // what was last drawn, for the row damage test
     std::vector<cchar_t> line_;
     int shownRows_ = 0, shownCols_ = 0, offRow_ = 0, offCol_ = 0;
-    bool full_ = true, suspended_ = false;
+    bool full_ = true, suspended_ = false, tooSmall_ = false;
     uint64_t version_ = 0;
     int curRow_ = -1, curCol_ = -1, curSize_ = -1, cursorMode_ = -1;
     bool curVisible_ = false;
@@ -139,13 +166,14 @@ bool TerminalBackend::Start(std::string& error) {
     sa.sa_handler = OnFatalSignal;
     sigemptyset(&sa.sa_mask);
     for (size_t i = 0; i < std::size(kFatalSignals); ++i) sigaction(kFatalSignals[i], &sa, &gOldActions[i]);
+    CatchResize();
 
     set_escdelay(25);
     gScreen = newterm(nullptr, stdout, stdin);
     if (!gScreen) {
         const char* t = std::getenv("TERM");
         error = std::string("This terminal (TERM=") + (t ? t : "") + ") cannot be used for the game's screen.";
-        for (size_t i = 0; i < std::size(kFatalSignals); ++i) sigaction(kFatalSignals[i], &gOldActions[i], nullptr);
+        ReleaseSignals();
         return false;
     }
     gActive = 1;
@@ -205,14 +233,57 @@ void TerminalBackend::EnableMouse() {
         nullptr);
 }
 
+void TerminalBackend::TakeTerminalSize() {
+    gResized = 0;
+    winsize ws{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) resize_term(ws.ws_row, ws.ws_col);
+    full_ = true;
+}
+
+// The console is never drawn cut: the terminal says what it needs instead,
+// and the game goes on in the model until the terminal is large enough.
+void TerminalBackend::ShowTooSmall(int rows, int cols, int th, int tw) {
+    werase(stdscr);
+    clearok(curscr, TRUE);
+    const Look& l = looks_[7];
+    wattr_set(stdscr, l.attrs, l.pair, nullptr);
+    const std::string text = TerminalTooSmallText(rows, cols, th, tw);
+    std::string_view rest = text;
+    for (int y = 0; y < th && !rest.empty(); ++y) {
+        size_t take = rest.size();
+        if (take > static_cast<size_t>(tw)) {
+            size_t space = rest.rfind(' ', static_cast<size_t>(tw));
+            take = space == std::string_view::npos || space == 0 ? static_cast<size_t>(tw) : space;
+        }
+        mvwaddnstr(stdscr, y, 0, rest.data(), static_cast<int>(take));
+        rest.remove_prefix(take);
+        while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    }
+    wattr_set(stdscr, A_NORMAL, 0, nullptr);
+    curs_set(0);
+    cursorMode_ = 0;
+    wrefresh(stdscr);
+    tooSmall_ = true;
+    full_ = false;
+}
+
 void TerminalBackend::Present() {
     if (!gActive || suspended_) return;
+    if (gResized) TakeTerminalSize();
     const Console& con = Con();
+    int rows = con.Rows(), cols = con.Cols(), th = 0, tw = 0;
+    getmaxyx(stdscr, th, tw);
+    if (th < rows || tw < cols) {
+        if (full_ || !tooSmall_) ShowTooSmall(rows, cols, th, tw);
+        return;
+    }
+    if (tooSmall_) {
+        tooSmall_ = false;
+        full_ = true;
+    }
     bool cursorSame = con.CursorRow() == curRow_ && con.CursorCol() == curCol_ && con.CursorSize() == curSize_ &&
                       con.CursorVisible() == curVisible_;
     if (!full_ && con.Version() == version_ && cursorSame) return;
-    int rows = con.Rows(), cols = con.Cols(), th = 0, tw = 0;
-    getmaxyx(stdscr, th, tw);
     if (rows != shownRows_ || cols != shownCols_) full_ = true;
     if (full_) {
         werase(stdscr);
@@ -258,8 +329,16 @@ void TerminalBackend::Present() {
     wrefresh(stdscr);
 }
 
+// A resize during a pause of the game is drawn at once, not after it.
+void TerminalBackend::Sleep(int64_t ms) {
+    timespec left{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000L};
+    while (nanosleep(&left, &left) != 0 && errno == EINTR)
+        if (gResized) Present();
+}
+
 ReadResult TerminalBackend::Read(int timeoutMs, InputEvent& ev) {
     if (!gActive || suspended_) return ReadResult::Nothing;
+    if (gResized) Present();  // a wait repaints a resized terminal too
     wtimeout(stdscr, timeoutMs);
     wint_t wch = 0;
     int rc = wget_wch(stdscr, &wch);
@@ -328,7 +407,7 @@ bool TerminalBackend::MapFunctionKey(wint_t key, InputEvent& ev) const {
 
 bool TerminalBackend::MapMouse(InputEvent& ev) {
     MEVENT me;
-    if (getmouse(&me) != OK) return false;
+    if (getmouse(&me) != OK || tooSmall_) return false;  // no cell of the console is shown
     int row = me.y - offRow_ + 1, col = me.x - offCol_ + 1;
     bool inside = row >= 1 && row <= shownRows_ && col >= 1 && col <= shownCols_;
     mmask_t b = me.bstate;
@@ -418,7 +497,7 @@ void TerminalBackend::Shutdown() {
     if (gScreen) {
         delscreen(gScreen);
         gScreen = nullptr;
-        for (size_t i = 0; i < std::size(kFatalSignals); ++i) sigaction(kFatalSignals[i], &gOldActions[i], nullptr);
+        ReleaseSignals();
     }
 }
 

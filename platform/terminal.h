@@ -2,7 +2,9 @@
 // model centred in the terminal and turns keys and mouse reports into the
 // console's input events. The terminal is restored on every way out: normal
 // exit, Shutdown, and SIGINT, SIGTERM and SIGHUP (which then take their
-// default action); SIGWINCH re-centres and redraws.
+// default action). After SIGWINCH every cell is drawn again from the console
+// model, re-centred; while the terminal is smaller than the console, the
+// terminal shows what size it needs instead.
 #pragma once
 
 #include <cstdint>

@@ -363,6 +363,67 @@ TEST(CommandLineRunsE2E, OptionsDuringANarratedGameAndPlayAgainAfterIt) {
     EXPECT_EQ(code, 0);
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
+        lines.push_back(text.substr(start, nl - start));
+    return lines;
+}
+
+// Polls the pane, with its colours, until it shows `want`.
+bool ShowsAgain(e2e::TmuxSession& s, const std::string& want) {
+    for (int waited = 0; waited < 5000; waited += 50) {
+        if (s.Capture(true) == want) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+TEST(CommandLineRunsE2E, ResizedTerminalShowsTheWholeGameAgain) {
+    if (!e2e::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+    HomeCopy home;
+    e2e::TmuxSession s;
+    // Pauses of two seconds between plays: a resize must not wait for their end.
+    ASSERT_TRUE(StartOneGame(s, home, "/DEL:2"));
+    ASSERT_TRUE(s.WaitForText("Game: 1 of 1", 20000)) << s.Capture();
+    ASSERT_TRUE(SawNarration(s, 2, 30000)) << s.Capture();
+
+    // Too small for the game: the terminal says so rather than showing it cut.
+    ASSERT_TRUE(s.Resize(25, 80));
+    ASSERT_TRUE(s.WaitForText("The terminal is too small", 1000)) << s.Capture();
+    EXPECT_NE(s.Capture().find("needs at least 102 columns and 44 rows"), std::string::npos) << s.Capture();
+    // Back at full size, the whole frame is there again while the game plays on.
+    ASSERT_TRUE(s.Resize(44, 102));
+    EXPECT_TRUE(s.WaitForText(" Options  Box  Card  Results  Quit", 1000)) << s.Capture();
+    const std::vector<std::string> rows = Lines(s.Capture());
+    ASSERT_EQ(rows.size(), 44u);
+    EXPECT_EQ(rows[0].substr(rows[0].size() - 3), "\u2555") << rows[0];  // the scoreboard's right corner
+
+    // "Q" asks before it quits: the game waits there, its whole screen shown.
+    ASSERT_TRUE(s.SendText("q"));
+    ASSERT_TRUE(s.WaitForText("Hit \"Q\" again to Quit", 20000)) << s.Capture();
+    const std::string before = s.Capture(true);
+    ASSERT_TRUE(s.Resize(25, 80));
+    ASSERT_TRUE(s.WaitForText("The terminal is too small", 1000)) << s.Capture();
+    ASSERT_TRUE(s.Resize(44, 102));
+    EXPECT_TRUE(ShowsAgain(s, before)) << s.Capture();
+
+    // A terminal that lost its cells while the program was not looking, and
+    // is back at the old size when it looks, is drawn again all the same.
+    const int program = ChildOf(s.PanePid());
+    ASSERT_GT(program, 0);
+    ASSERT_EQ(kill(program, SIGSTOP), 0);
+    ASSERT_TRUE(s.Resize(25, 80));
+    {
+        std::ofstream tty(s.Format("#{pane_tty}"));
+        tty << "\033[2J" << std::flush;
+    }
+    ASSERT_TRUE(s.Resize(44, 102));
+    ASSERT_EQ(kill(program, SIGCONT), 0);
+    EXPECT_TRUE(ShowsAgain(s, before)) << s.Capture();
+}
+
 TEST(CommandLineRunsE2E, InterruptInATerminalRestoresItAndEnds) {
     if (!e2e::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
     HomeCopy home;
