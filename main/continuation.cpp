@@ -356,8 +356,15 @@ RunStep EndOfRunMenu() {
         PrintAt(L.OriginRow + 12, L.OriginCol + 21, done, Colors().PromptAttr);
         PrintAt(L.OriginRow + 13, L.OriginCol + 21, "Select an Option from the list below.", Colors().PromptAttr);
     } else if (!exitWhenDone) {
+        // A box of its own over the standings and their Hi-Lites for a
+        // second; what it covered comes back before the standings are drawn.
+        const CellRect box{L.OriginRow + 18, L.OriginCol + 16, L.OriginRow + 20, L.OriginCol + 65};
+        std::string covered;
+        SaveScreenRect(covered, box.top, box.left, box.bottom, box.right);
+        DrawBox(box, Colors().PromptAttr);
         PrintAt(L.OriginRow + 19, L.OriginCol + 21, done, Colors().PromptAttr);
         plat::SleepMs(1000);
+        RestoreScreenRect(covered, box.top, box.left, box.bottom, box.right);
         Standings(false);
     }
     if (!exitWhenDone) DrawMenuBar(1);

@@ -155,6 +155,7 @@ void RefreshStandingsMode() {
         if (!exitWhenDone) Standings(false);
         RunFlow.LastStandingsDate = ScheduleRun.SchedDate;
     }
+    ShowQuitPendingMark();  // the standings may have cleared the screen
 }
 
 }  // namespace

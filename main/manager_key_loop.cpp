@@ -6,6 +6,7 @@
 #include "main/field_photograph.h"
 #include "main/game_options.h"
 #include "main/game_windows.h"
+#include "main/quitting.h"
 #include "main/stat_panels.h"
 #include "managers/strategy_menus.h"
 #include "platform/clock.h"
@@ -122,6 +123,7 @@ void ToggleStandingsMode() {
         plat::Con().Clear(static_cast<uint8_t>(ColorSet.NormalAttr));
         Standings(false);
         DrawMenuBar(0);
+        ShowQuitPendingMark();
         return;
     }
     const std::string& mode = L.ModeLetter;

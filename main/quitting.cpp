@@ -77,12 +77,21 @@ void CountFinishedGame() {
     RunSetup.GameAwaitingCount = false;
 }
 
+void ShowQuitPendingMark() {
+    const ScreenLayoutRecord& L = ScreenLayout;
+    if (!RunFlow.QuitAfterGame || L.GameScreenOn || !ScheduleRun.ScheduleRunning) return;
+    // On the title row of the standings, between the title and the date:
+    // the rows below hold the league and division labels.
+    const auto width = static_cast<int32_t>(kQuitPendingMark.size());
+    PrintButton(1, L.ConsoleCols - 9 - width, ColorSet.PromptAttr, kQuitPendingMark, 0);
+}
+
 QuitChoice QuitPending() {
     const ScreenLayoutRecord& L = ScreenLayout;
     if (ScheduleRun.ScheduleRunning) {
         if (!L.GameScreenOn) {
             RunFlow.QuitAfterGame = true;
-            PrintButton(L.OriginRow + 2, L.OriginCol + 33, ColorSet.PromptAttr, " Quit Pending ", 0);
+            ShowQuitPendingMark();
             return QuitChoice::PlayOn;
         }
         const int32_t key = AskKey(L.OriginRow + 18, L.OriginCol + 5,

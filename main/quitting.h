@@ -2,6 +2,8 @@
 // what the ending signals do while a run is going on.
 #pragma once
 
+#include <string_view>
+
 #include "main/game_windows.h"
 #include "records/restart_data.h"
 
@@ -15,6 +17,11 @@ namespace bb {
 // the statistics, any other key plays on. The caller abandons the game for
 // MainMenu and EndProgram.
 QuitChoice QuitPending();
+
+// The mark of a schedule run that stops after this game, on the Standings
+// Mode screen; redrawn whenever that screen is drawn afresh.
+inline constexpr std::string_view kQuitPendingMark = " Quit Pending ";
+void ShowQuitPendingMark();
 
 // Resets the run's state before every return to the main menu after a game or
 // a run: files closed, the run's counters, names and per-run tables emptied.

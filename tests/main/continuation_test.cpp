@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "main/game_setup.h"
@@ -16,9 +17,11 @@
 #include "main/quitting.h"
 #include "main/run_fixture.h"
 #include "main/setup_screens.h"
+#include "main/stat_panels.h"
 #include "platform/files.h"
 #include "records/restart_data.h"
 #include "records/schedule_file.h"
+#include "records/standings.h"
 #include "records/stat_files.h"
 #include "screen/layout.h"
 #include "screen/play_catalogue.h"
@@ -26,12 +29,14 @@
 #include "shared/config_settings.h"
 #include "shared/constants.h"
 #include "shared/game_reset.h"
+#include "shared/highlights.h"
 #include "shared/roster.h"
 #include "shared/run_flow.h"
 #include "shared/run_options.h"
 #include "shared/run_setup.h"
 #include "shared/schedule_run.h"
 #include "shared/screen_layout.h"
+#include "shared/standings.h"
 
 namespace {
 
@@ -337,10 +342,107 @@ TEST_F(ContinuationTest, QuitPendingByKindOfRun) {
         if (c.schedule && !c.gameScreen) {
             // In Standings Mode the mark is all there is: no question.
             EXPECT_TRUE(backend->screens.empty());
-            EXPECT_NE(plat::Con().RowText(bb::ScreenLayout.OriginRow + 2).find(" Quit Pending "), std::string::npos);
+            EXPECT_NE(plat::Con().RowText(1).find(" Quit Pending "), std::string::npos);
         }
     }
     EXPECT_TRUE(backend->Saw("Hit \"Q\" again to Quit; \"N\" for Main Menu; otherwise continue"));
+}
+
+// The Standings Mode screen of a run: two leagues, and Hi-Lites below them.
+void DrawStandingsWithHiLites() {
+    bb::ScreenLayout.GameScreenOn = false;
+    int32_t i = 0;
+    bb::SearchSta("N", "E", "25Herons", i);
+    bb::StandingsTable[i].Won = 2;
+    bb::SearchSta("A", "E", "25Kestrels", i);
+    bb::StandingsTable[i].Lost = 2;
+    bb::HighlightsRecord& h = bb::Highlights;
+    h.HighlightCount = 40;
+    for (int32_t k = 1; k <= h.HighlightCount; ++k) {
+        h[k].GameNumber = k;
+        h[k].Text = ("Highlight number " + std::to_string(k) + std::string(40, '.')).substr(0, 40);
+    }
+    bb::Standings(false);
+}
+
+std::vector<std::string> Rows(int from, int to) {
+    std::vector<std::string> rows;
+    for (int r = from; r <= to; ++r) rows.push_back(plat::Con().RowText(r));
+    return rows;
+}
+
+std::vector<std::string> ScreenLines(const std::string& screen) {
+    std::vector<std::string> out;
+    for (size_t at = 0, nl; (nl = screen.find('\n', at)) != std::string::npos; at = nl + 1)
+        out.push_back(screen.substr(at, nl - at));
+    return out;
+}
+
+// Keeps the screen at every present too, so that a text shown for a timed
+// pause can be read.
+class PresentRecorder : public bbtest::RecordingBackend {
+public:
+    PresentRecorder() : RecordingBackend(false) {}
+    void Present() override {
+        std::string screen;
+        for (int r = 1; r <= plat::Con().Rows(); ++r) screen += plat::Con().RowText(r) + "\n";
+        presented.push_back(screen);
+    }
+    std::vector<std::string> presented;
+};
+
+TEST_F(ContinuationTest, EndOfAStandingsModeRunShowsItsMessageInABoxAndPutsTheHiLitesBack) {
+    StartScheduleRun();
+    DrawStandingsWithHiLites();
+    bb::ScheduleRun.GamesPlayed = 1296;
+    const int last = bb::ScreenLayout.ConsoleRows - 1;  // the bottom of the Hi-Lites box
+    const std::vector<std::string> before = Rows(1, last);
+    auto owned = std::make_unique<PresentRecorder>();
+    PresentRecorder& rec = *owned;
+    plat::SetBackend(std::move(owned));
+    rec.PushKeys("n");
+
+    EXPECT_EQ(bb::EndOfRunMenu(), RunStep::MainMenu);
+    const std::string done = "Your 1296 game simulation is complete!";
+    std::string shown;
+    for (const std::string& screen : rec.presented)
+        if (screen.find(done) != std::string::npos) shown = screen;
+    ASSERT_FALSE(shown.empty());
+    // Framed, one row above and below the text.
+    const std::vector<std::string> lines = ScreenLines(shown);
+    const int row = bb::ScreenLayout.OriginRow + 19;
+    EXPECT_NE(lines[static_cast<size_t>(row - 2)].find("\u250c\u2500\u2500"), std::string::npos);
+    EXPECT_NE(lines[static_cast<size_t>(row)].find("\u2514\u2500\u2500"), std::string::npos);
+
+    // At the menu every cell of the standings and the Hi-Lites is back.
+    ASSERT_FALSE(rec.screens.empty());
+    const std::vector<std::string> menu = ScreenLines(rec.screens.back());
+    EXPECT_EQ(std::vector<std::string>(menu.begin(), menu.begin() + last), before);
+}
+
+TEST_F(ContinuationTest, QuitPendingInStandingsModeLeavesTheLeagueLabelsAlone) {
+    for (const auto& [rows, cols] : {std::pair{25, 80}, std::pair{44, 102}}) {
+        bbtest::ResetRunRecords();
+        plat::Con().SetSize(rows, cols);
+        bb::ScreenLayout.ConsoleRows = rows;
+        bb::ScreenLayout.ConsoleCols = cols;
+        bb::ComputeOrigin();
+        StartScheduleRun();
+        bb::ScheduleRun.GamesInRun = 1296;
+        DrawStandingsWithHiLites();
+        bb::ShowGameTitle();
+        const std::vector<std::string> before = Rows(2, rows);
+        ASSERT_NE(before[0].find("A.L."), std::string::npos);
+
+        EXPECT_EQ(bb::QuitPending(), QuitChoice::PlayOn);
+        EXPECT_EQ(Rows(2, rows), before) << cols;
+        // On the title row, clear of the game count, the title and the date.
+        const std::string title = plat::Con().RowText(1);
+        const size_t mark = title.find(" Quit Pending ");
+        ASSERT_NE(mark, std::string::npos) << title;
+        EXPECT_GT(mark, title.find("Standings") + 9) << title;
+        EXPECT_NE(title.find("04/01/25", mark + 14), std::string::npos) << title;
+    }
 }
 
 TEST_F(ContinuationTest, MainMenuForgetsTheRunButKeepsTheGeneralOptions) {
