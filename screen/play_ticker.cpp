@@ -20,9 +20,6 @@ namespace bb {
 
 namespace {
 
-// The field diagram's blink, once it has installed it.
-BlinkFielderHook gBlinkFielder = nullptr;
-
 constexpr int32_t kTickerRow = 2;
 constexpr int32_t kTickerCol = 44;
 constexpr int32_t kLinesShown = 3;
@@ -66,8 +63,6 @@ std::string SpokenText(std::string_view line, int32_t& length) {
 }
 
 }  // namespace
-
-void SetBlinkFielderHook(BlinkFielderHook hook) { gBlinkFielder = hook; }
 
 void ShowPlayByPlay(bool pause, bool blinkFielder) {
     GameStateRecord& g = GameState;
@@ -115,11 +110,7 @@ void ShowPlayByPlay(bool pause, bool blinkFielder) {
         if (i < n && pause) {
             if (i == 1 && blinkFielder) {
                 if (PlayState.FirstFielder != 0) PlayState.WhoAtPos = PlayState.FirstFielder;
-                if (gBlinkFielder) {
-                    gBlinkFielder(PlayState.WhoAtPos);  // tests watch the blink through the hook
-                } else {
-                    BlinkFielderName(PlayState.WhoAtPos);
-                }
+                BlinkFielderName(PlayState.WhoAtPos);
             }
             int64_t wait = 200 * static_cast<int64_t>(g.PlayDelay);
             if (i == 3 || i == 6) wait += 175 * static_cast<int64_t>(g.PlayDelay);

@@ -15,9 +15,4 @@ namespace bb {
 // "Quick Play Mode" is shown.
 void ShowPlayByPlay(bool pause, bool blinkFielder);
 
-// The field diagram blinks a fielder's name (by position); it sits above the
-// ticker and installs itself here. Until it does, nothing blinks.
-using BlinkFielderHook = void (*)(int32_t position);
-void SetBlinkFielderHook(BlinkFielderHook hook);
-
 }  // namespace bb

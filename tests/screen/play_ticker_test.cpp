@@ -1,8 +1,12 @@
 #include "screen/play_ticker.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "screen/field_diagram.h"
+#include "screen/game_fixture.h"
 #include "screen/play_fixture.h"
 
 namespace bbtest {
@@ -10,24 +14,9 @@ namespace {
 
 using namespace bb;
 
-struct BlinkCall {
-    int32_t position;
-    int64_t sleptBefore;
-    std::string row2;
-};
-std::vector<BlinkCall> gBlinks;
-
 class PlayTickerTest : public PlayTest {
 protected:
-    void SetUp() override {
-        PlayTest::SetUp();
-        gBlinks.clear();
-        SetBlinkFielderHook([](int32_t position) { gBlinks.push_back({position, plat::SleptMs(), Row(2)}); });
-    }
-    void TearDown() override {
-        SetBlinkFielderHook(nullptr);
-        PlayTest::TearDown();
-    }
+    void SetUp() override { PlayTest::SetUp(); }
     static void Queue(int n) {
         for (int i = 1; i <= n; ++i) AddPlayByPlayLine(0, "Line " + std::to_string(i));
     }
@@ -81,28 +70,6 @@ TEST_F(PlayTickerTest, TheWindowIsCutAtItsWidth) {
     EXPECT_EQ(Bytes(2, 44, 48), std::string(47, 'x') + " ");
 }
 
-TEST_F(PlayTickerTest, TheFielderBlinksAfterTheFirstLine) {
-    PlayState.WhoAtPos = 4;
-    PlayState.FirstFielder = 8;
-    Queue(3);
-    ShowPlayByPlay(true, true);
-    ASSERT_EQ(gBlinks.size(), 1u);
-    EXPECT_EQ(gBlinks[0].position, 8);
-    EXPECT_EQ(PlayState.WhoAtPos, 8);
-    EXPECT_EQ(gBlinks[0].row2, "Line 1");
-
-    // No first fielder: the one at WhoAtPos; no blink without pause or with one line.
-    gBlinks.clear();
-    PlayState.FirstFielder = 0;
-    PlayState.WhoAtPos = 6;
-    ShowPlayByPlay(true, true);
-    ShowPlayByPlay(false, true);
-    PlayByPlay.PlayTextCount = 1;
-    ShowPlayByPlay(true, true);
-    ASSERT_EQ(gBlinks.size(), 1u);
-    EXPECT_EQ(gBlinks[0].position, 6);
-}
-
 TEST_F(PlayTickerTest, AWalkOffEndsTheGameOnTheTicker) {
     GameState.Inning = 9;
     GameState.it = 2;
@@ -140,9 +107,8 @@ TEST_F(PlayTickerTest, QuickPlayShowsOnlyItsNotice) {
     EXPECT_EQ(Row(2), "");
     EXPECT_EQ(Bytes(3, 44, 37), " Quick Play Mode" + Spaces(20) + "|");  // cut at the window's edge
     EXPECT_EQ(Row(4), "");
-    EXPECT_EQ(PlayByPlay.PlayTextCount, 4);  // no walk-off lines
-    EXPECT_TRUE(plat::StartedPrograms().empty());
-    EXPECT_TRUE(gBlinks.empty());
+    EXPECT_EQ(PlayByPlay.PlayTextCount, 4);        // no walk-off lines
+    EXPECT_TRUE(plat::StartedPrograms().empty());  // and no blink, which would have slept
 }
 
 TEST_F(PlayTickerTest, TheAnnouncerSpeaksEachLine) {
@@ -179,6 +145,67 @@ TEST_F(PlayTickerTest, TheSecondAnnouncerAndNone) {
         EXPECT_EQ(SleptDuring(false), 0);
         EXPECT_TRUE(plat::StartedPrograms().empty());
     }
+}
+
+// Notes the ticker's first two lines at every present that finds one cell
+// of the field blinked out (its colour on its own colour).
+class BlinkWatch : public plat::HeadlessBackend {
+public:
+    BlinkWatch(int row, int col) : row_(row), col_(col) {}
+    void Present() override {
+        const uint8_t a = plat::Con().Get(row_, col_).attr;
+        if ((a & 15) != (a >> 4)) return;
+        const auto line = [](int row) { return RTrim(plat::Con().RowBytes(row).substr(43, 36)); };
+        hiddenWhile.push_back(line(2) + "|" + line(3));
+    }
+    std::vector<std::string> hiddenWhile;
+
+private:
+    int row_, col_;
+};
+
+class TickerBlinkTest : public GameScreenTest {
+protected:
+    void SetUp() override {
+        GameScreenTest::SetUp();
+        TopOfThird();
+        Defens(0);
+    }
+    // Watches the first cell of the name of the fielder at a position.
+    static BlinkWatch& Watch(int position) {
+        int row = 0, col = 0;
+        DefCoordinates(position, row, col, LayoutCamera());
+        auto b = std::make_unique<BlinkWatch>(row, col);
+        BlinkWatch& ref = *b;
+        plat::SetBackend(std::move(b));
+        return ref;
+    }
+    static void Queue(int n) {
+        for (int i = 1; i <= n; ++i) AddPlayByPlayLine(0, "Line " + std::to_string(i));
+    }
+};
+
+TEST_F(TickerBlinkTest, TheFielderBlinksAfterTheFirstLine) {
+    PlayState.WhoAtPos = 4;
+    PlayState.FirstFielder = 8;
+    const BlinkWatch& center = Watch(8);
+    Queue(3);
+    ShowPlayByPlay(true, true);
+    ASSERT_FALSE(center.hiddenWhile.empty());
+    for (const std::string& shown : center.hiddenWhile) EXPECT_EQ(shown, "Line 1|");
+    EXPECT_EQ(PlayState.WhoAtPos, 8);
+
+    // No first fielder: the one at WhoAtPos; no blink without pause or with one line.
+    PlayState.FirstFielder = 0;
+    PlayState.WhoAtPos = 6;
+    const BlinkWatch& shortstop = Watch(6);
+    ShowPlayByPlay(true, true);
+    const size_t blinked = shortstop.hiddenWhile.size();
+    EXPECT_GT(blinked, 0u);
+    ShowPlayByPlay(false, true);
+    PlayByPlay.PlayTextCount = 1;
+    ShowPlayByPlay(true, true);
+    EXPECT_EQ(shortstop.hiddenWhile.size(), blinked);
 }
 
 }  // namespace
