@@ -1,22 +1,11 @@
 #include "screen/console_output.h"
 
-#include <optional>
-
 #include "shared/basic.h"
 #include "shared/screen_layout.h"
 
 namespace bb {
 
 namespace {
-
-// The open screen batch: a copy of the whole console that prints land in
-// until EndScreenBatch writes it back in one go. Cols is the width it was
-// captured at, so a cell index always means the same cell.
-struct HeldBatch {
-    ConsoleImage image;
-    int cols = 0;
-};
-std::optional<HeldBatch> gBatch;
 
 bool OnConsole(int32_t row, int32_t col) {
     return row >= 1 && row <= plat::Con().Rows() && col >= 1 && col <= plat::Con().Cols();
@@ -47,36 +36,60 @@ void PrintAt(int32_t row, int32_t col, std::string_view text, int32_t attr) {
 void FastPrint(int32_t row, int32_t col, std::string_view text, int32_t attr) {
     if (text.empty()) return;
     const auto a = static_cast<uint8_t>(attr);
-    if (!gBatch) {
+    ScreenBuffersRecord& b = ScreenBuffers;
+    if (!b.BatchOpen) {
         // Same effect as capturing, storing and writing back the whole console.
         plat::Con().PutText(row, col, text, a);
         return;
     }
-    auto& cells = gBatch->image;
-    long idx = static_cast<long>(row - 1) * gBatch->cols + (col - 1);
+    const long cells = static_cast<long>(b.Batch.size() / 2);
+    long idx = static_cast<long>(row - 1) * b.BatchCols + (col - 1);
     for (char c : text) {
-        if (idx >= static_cast<long>(cells.size())) break;
-        if (idx >= 0) cells[static_cast<size_t>(idx)] = plat::Cell{static_cast<uint8_t>(c), a};
+        if (idx >= cells) break;
+        if (idx >= 0) {
+            b.Batch[static_cast<size_t>(2 * idx)] = static_cast<uint8_t>(c);
+            b.Batch[static_cast<size_t>(2 * idx + 1)] = a;
+        }
         ++idx;
     }
 }
 
 void BeginScreenBatch() {
-    if (gBatch) return;
-    gBatch = HeldBatch{CaptureConsole(), plat::Con().Cols()};
+    ScreenBuffersRecord& b = ScreenBuffers;
+    if (b.BatchOpen) return;
+    b.Batch = ImageBytes(CaptureConsole());
+    b.BatchCols = plat::Con().Cols();
+    b.BatchOpen = true;
 }
 
 void EndScreenBatch() {
-    if (!gBatch) return;
-    WriteConsoleImage(gBatch->image);
-    gBatch.reset();
+    ScreenBuffersRecord& b = ScreenBuffers;
+    if (!b.BatchOpen) return;
+    WriteConsoleImage(BytesImage(b.Batch));
+    b.BatchOpen = false;
+    b.Batch.clear();
 }
 
-bool ScreenBatchOpen() { return gBatch.has_value(); }
+bool ScreenBatchOpen() { return ScreenBuffers.BatchOpen; }
 
 ConsoleImage CaptureConsole() { return plat::Con().Capture(); }
 
 void WriteConsoleImage(const ConsoleImage& image) { plat::Con().Restore(image); }
+
+CellBytes ImageBytes(const ConsoleImage& image) {
+    CellBytes bytes(2 * image.size());
+    for (size_t i = 0; i < image.size(); ++i) {
+        bytes[2 * i] = image[i].ch;
+        bytes[2 * i + 1] = image[i].attr;
+    }
+    return bytes;
+}
+
+ConsoleImage BytesImage(const CellBytes& bytes) {
+    ConsoleImage image(bytes.size() / 2);
+    for (size_t i = 0; i < image.size(); ++i) image[i] = plat::Cell{bytes[2 * i], bytes[2 * i + 1]};
+    return image;
+}
 
 void SaveCursorState(CursorState& state, int32_t hide) {
     const auto& con = plat::Con();

@@ -9,17 +9,12 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "shared/toolkit_state.h"
 
 namespace bb {
 
 // A copy of the whole console.
 using ConsoleImage = std::vector<plat::Cell>;
-
-struct CursorState {
-    int16_t Col = 1, Row = 1;
-    int32_t Size = 25;
-    bool Visible = true;
-};
 
 int32_t ColorAttr(int32_t fg, int32_t bg);
 void PrintAt(int32_t row, int32_t col, std::string_view text, int32_t attr);
@@ -29,6 +24,9 @@ void EndScreenBatch();
 bool ScreenBatchOpen();
 ConsoleImage CaptureConsole();
 void WriteConsoleImage(const ConsoleImage& image);
+// The same cells as two bytes each (character, attribute), and back.
+CellBytes ImageBytes(const ConsoleImage& image);
+ConsoleImage BytesImage(const CellBytes& bytes);
 void SaveCursorState(CursorState& state, int32_t hide);
 void RestoreCursorState(const CursorState& state);
 void PrintButton(int32_t row, int32_t col, int32_t attr, std::string_view text, int32_t shadow);

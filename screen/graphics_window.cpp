@@ -11,8 +11,6 @@
 
 namespace bb {
 
-Table<int32_t, 0, 32> HoleState;
-
 namespace {
 
 constexpr int32_t kHoleOpen = -1, kHoleClosed = 0;

@@ -4,11 +4,9 @@
 
 #include <cstdint>
 
-#include "shared/table.h"
+#include "shared/toolkit_state.h"
 
 namespace bb {
-
-extern Table<int32_t, 0, 32> HoleState;  // -1 open, 0 closed
 
 void OpenTextHole(int32_t hole, int32_t top, int32_t left, int32_t bottom, int32_t right);
 void CloseTextHole(int32_t hole);

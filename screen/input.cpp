@@ -5,13 +5,11 @@
 #include "shared/basic.h"
 #include "shared/config_settings.h"
 #include "shared/constants.h"
+#include "shared/toolkit_state.h"
 
 namespace bb {
 
 namespace {
-
-// Pointer position of the last mouse event.
-int32_t gMouseRow = 0, gMouseCol = 0;
 
 constexpr uint8_t kShiftTabScan = 15;
 
@@ -26,8 +24,8 @@ bool NextEvent(plat::InputEvent& ev, bool wait) {
         }
         if (ev.IsMouse() && ev.kind == plat::kMouseRelease) continue;
         if (ev.IsMouse()) {
-            gMouseRow = ev.row;
-            gMouseCol = ev.col;
+            InputState.MouseRow = ev.row;
+            InputState.MouseCol = ev.col;
         }
         return true;
     }
@@ -57,8 +55,8 @@ std::string ReadEventText(bool wait) {
     return EventText(ev);
 }
 
-int32_t MouseRow() { return gMouseRow; }
-int32_t MouseCol() { return gMouseCol; }
+int32_t MouseRow() { return InputState.MouseRow; }
+int32_t MouseCol() { return InputState.MouseCol; }
 
 int32_t KeyCodeOf(const plat::InputEvent& ev) {
     if (ev.IsMouse()) return static_cast<uint8_t>(UChar(static_cast<char>(ScreenChar(ev.row, ev.col))));

@@ -16,9 +16,6 @@
 
 namespace bb {
 
-ListPickerStateRecord ListPickerState;
-PlayerPickStateRecord PlayerPickState;
-
 namespace {
 
 constexpr int32_t kLastPage = 99;

@@ -8,6 +8,7 @@
 #include "screen/cell_rect.h"
 #include "screen/numbered_list.h"
 #include "shared/table.h"
+#include "shared/toolkit_state.h"
 
 namespace bb {
 
@@ -15,29 +16,6 @@ namespace bb {
 constexpr int32_t PickerResume = -99;    // keep the list shown, its pages and bar; read keys at once
 constexpr int32_t PickerNoBar = -98;     // no selection bar
 constexpr int32_t PickerDrawOnly = -97;  // no selection bar; draw and return at once with index 0
-
-// Where a picker stands; kept between calls so that a call with PickerResume
-// goes on where the last one stopped.
-struct PickerPosition {
-    int32_t Page = 1;
-    int32_t Slot = 1;       // the bar's slot on the page
-    bool LastPage = false;  // the page shown holds the last item
-    bool NoBar = false;     // the list runs without a bar
-    bool BarShown = false;  // the bar is drawn at Slot
-    int32_t BarAttr = 0;    // attribute the bar's slot had before the bar came
-};
-
-struct ListPickerStateRecord {
-    Table<int32_t, 0, 99> PickerItemMap;  // first item of each page
-    PickerPosition Position;
-};
-extern ListPickerStateRecord ListPickerState;
-
-struct PlayerPickStateRecord {
-    Table<int32_t, 0, 99> PlayerPickMap;
-    PickerPosition Position;
-};
-extern PlayerPickStateRecord PlayerPickState;
 
 // An entry of a player list: the text shown and a value of the caller's.
 struct PlayerPickItem {

@@ -12,34 +12,26 @@ namespace bb {
 
 namespace {
 
-struct ScreenStackEntry {
-    CursorState Cursor;
-    ConsoleImage Image;
-};
-
-// Grows as deep as the windows nest: refusing a push would make every later
-// pop put back the wrong screen.
-std::vector<ScreenStackEntry> gScreenStack;
-
 bool Console25x80() { return ScreenLayout.ConsoleRows == 25 && ScreenLayout.ConsoleCols == 80; }
 
 }  // namespace
 
 void PushScreen() {
-    ScreenStackEntry entry;
+    SavedScreen entry;
     SaveCursorState(entry.Cursor, 0);
-    entry.Image = CaptureConsole();
-    gScreenStack.push_back(std::move(entry));
+    entry.Cells = ImageBytes(CaptureConsole());
+    ScreenBuffers.ScreenStack.push_back(std::move(entry));
 }
 
 void PopScreen() {
-    if (gScreenStack.empty()) return;
-    WriteConsoleImage(gScreenStack.back().Image);
-    RestoreCursorState(gScreenStack.back().Cursor);
-    gScreenStack.pop_back();
+    auto& stack = ScreenBuffers.ScreenStack;
+    if (stack.empty()) return;
+    WriteConsoleImage(BytesImage(stack.back().Cells));
+    RestoreCursorState(stack.back().Cursor);
+    stack.pop_back();
 }
 
-int32_t ScreenStackDepth() { return static_cast<int32_t>(gScreenStack.size()); }
+int32_t ScreenStackDepth() { return static_cast<int32_t>(ScreenBuffers.ScreenStack.size()); }
 
 void SaveScreenRect(std::string& cells, int32_t top, int32_t left, int32_t bottom, int32_t right) {
     const int32_t width = std::max(0, right - left + 1);

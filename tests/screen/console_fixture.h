@@ -52,7 +52,7 @@ class ConsoleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         bb::EndScreenBatch();
-        while (bb::ScreenStackDepth() > 0) bb::PopScreen();
+        bb::ResetToolkitState();
         SetConsole(25, 80);
         bb::ColorSet = {};
         bb::ConfigSettings = {};
