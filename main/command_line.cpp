@@ -58,11 +58,7 @@ bool RunCannotStart(const std::string& message) {
     return false;
 }
 
-void InstallQuitPending() {
-    GameWindowHooks hooks = InstalledGameWindowHooks();
-    hooks.QuitPending = QuitPending;
-    SetGameWindowHooks(hooks);
-}
+void InstallQuitPending() { GameWindows.QuitPending = QuitPending; }
 
 // From here to the end of the program an ending signal saves the run first.
 struct RunSignalScope {

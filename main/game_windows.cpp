@@ -16,18 +16,7 @@
 
 namespace bb {
 
-namespace {
-
-// The installed entry points: the one instance, owned here.
-GameWindowHooks gHooks;
-
-}  // namespace
-
-void SetGameWindowHooks(const GameWindowHooks& hooks) { gHooks = hooks; }
-
-const GameWindowHooks& InstalledGameWindowHooks() { return gHooks; }
-
-QuitChoice AskQuitPending() { return gHooks.QuitPending ? gHooks.QuitPending() : QuitChoice::PlayOn; }
+QuitChoice AskQuitPending() { return GameWindows.QuitPending ? GameWindows.QuitPending() : QuitChoice::PlayOn; }
 
 void OpenLineUp(int32_t team, int32_t& changed) {
     bool swapped = false;

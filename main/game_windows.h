@@ -8,24 +8,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "shared/screen_hooks.h"
+
 namespace bb {
-
-// What a confirmed quit asks of the game in progress.
-enum class QuitChoice {
-    PlayOn,     // the game goes on (perhaps marked to stop the run after it)
-    MainMenu,   // the game is abandoned; back to the main menu
-    EndProgram  // the game is abandoned and the program ends
-};
-
-struct GameWindowHooks {
-    // "Q" during a game.
-    QuitChoice (*QuitPending)() = nullptr;
-};
-
-// Installs the entry points (a null member keeps doing nothing).
-void SetGameWindowHooks(const GameWindowHooks& hooks);
-// The installed entry points, so that one member can be changed alone.
-const GameWindowHooks& InstalledGameWindowHooks();
 
 // The entry points as the game loop calls them.
 QuitChoice AskQuitPending();

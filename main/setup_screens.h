@@ -5,17 +5,9 @@
 
 #include <cstdint>
 
+#include "shared/screen_hooks.h"
+
 namespace bb {
-
-struct SetUpScreenHooks {
-    // The statistics recording dialog of a game's set-up: false when it was
-    // left with F3 (back to the main menu).
-    bool (*StatsRecordingDialog)() = nullptr;
-};
-
-// Installs the entry points; the installed ones, to change one member.
-void SetSetUpScreenHooks(const SetUpScreenHooks& hooks);
-const SetUpScreenHooks& InstalledSetUpScreenHooks();
 
 // The dialog as the set-up calls it: false when it was left with F3.
 bool RunStatsRecordingDialog();

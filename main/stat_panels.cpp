@@ -34,9 +34,6 @@ namespace bb {
 
 namespace {
 
-// The pitching-staff code's bullpen window, once installed.
-WarmUpWindowHook gWarmUpWindow = nullptr;
-
 constexpr int32_t kTitleHole = 1, kDateHole = 2, kLeftPanelHole = 6, kRightPanelHole = 7, kNoteHole = 8;
 constexpr int32_t kLabelWidth = 5;
 
@@ -404,8 +401,6 @@ void RefreshGameScreen() {
     if (sl.GraphicsWindow) plat::GfxRefresh(0);
 }
 
-void SetWarmUpWindowHook(WarmUpWindowHook hook) { gWarmUpWindow = hook; }
-
 void EnsureBullpenThrowing() {
     const int32_t team = GameState.it;
     if (SomeoneThrowing(team, true)) return;
@@ -414,12 +409,8 @@ void EnsureBullpenThrowing() {
         PopupBox(ScreenLayout.OriginRow + 8, ScreenLayout.OriginCol + 22, "Start someone throwing in your bullpen...",
                  ColorSet.PromptAttr, 2, key);
         FlushKeys();
-        if (gWarmUpWindow) {
-            gWarmUpWindow(team);  // tests watch the window through the hook
-        } else {
-            int32_t newPitcher = 0;
-            BULL1(newPitcher, team, 0, TrueValue);
-        }
+        int32_t newPitcher = 0;
+        BULL1(newPitcher, team, 0, TrueValue);  // the window only gets someone throwing
         if (SomeoneThrowing(team, false)) break;
     }
     if (ScreenLayout.GraphicsWindow) plat::GfxRefresh(0);

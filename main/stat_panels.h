@@ -30,12 +30,6 @@ void ShowBatterTag();
 // Redraws the whole game screen.
 void RefreshGameScreen();
 
-// The bullpen window, opened for a team to get a pitcher throwing (no change
-// of pitcher). Installed by the pitching-staff code; until then nobody can be
-// got up and the prompt simply gives up after its three tries.
-using WarmUpWindowHook = void (*)(int32_t team);
-void SetWarmUpWindowHook(WarmUpWindowHook hook);
-
 // A human manager's team at bat with nobody throwing in the bullpen is asked
 // (up to three times) to get someone up.
 void EnsureBullpenThrowing();

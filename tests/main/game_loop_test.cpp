@@ -42,7 +42,7 @@ protected:
         BeginInnings();
     }
     void TearDown() override {
-        SetGameWindowHooks(GameWindowHooks{});
+        GameWindows = GameWindowHooks{};
         LeagueGameTest::TearDown();
     }
     // The batter in `slot` of team `it` is up in `inning` with `outs` out.

@@ -42,7 +42,7 @@ inline void ResetRunRecords() {
     bb::ClearStandings();
     bb::ClearHighlights();
     bb::ClearRotationTable();
-    bb::SetSetUpScreenHooks({});
+    bb::SetUpScreens = {};
     plat::SetEndingSignalAction(nullptr);
 }
 
@@ -50,7 +50,7 @@ class RunTest : public MainTest {
 protected:
     void SetUp() override {
         MainTest::SetUp();
-        savedWindowHooks = bb::InstalledGameWindowHooks();
+        savedWindowHooks = bb::GameWindows;
         ResetRunRecords();
         dir = std::make_unique<ScratchDir>();
         for (const auto& entry : std::filesystem::directory_iterator(std::string(BASEBALL_SOURCE_DIR) + "/data"))
@@ -58,7 +58,7 @@ protected:
     }
     void TearDown() override {
         ResetRunRecords();
-        bb::SetGameWindowHooks(savedWindowHooks);  // a run installs its quit question
+        bb::GameWindows = savedWindowHooks;  // a run installs its quit question
         dir.reset();
         MainTest::TearDown();
     }

@@ -264,28 +264,25 @@ TEST_F(StatPanelsTest, NormalizationNote) {
     }
 }
 
-// The bullpen window the pitching-staff code installs; here it gets the
-// first reliever up when told to.
-int gWindowCalls = 0;
-bool gWindowGetsOneUp = false;
-void TestWarmUpWindow(int32_t team) {
-    ++gWindowCalls;
-    if (gWindowGetsOneUp) bb::BullpenGame.WarmUp(11, team) = 10;
-}
-
+// The prompt opens the real bullpen window, answered here with keys.
 class BullpenPromptTest : public StatPanelsTest {
 protected:
     void SetUp() override {
         StatPanelsTest::SetUp();
         bb::TeamInfo.LastPitcherSlot[1] = 14;
-        gWindowCalls = 0;
-        gWindowGetsOneUp = false;
-        bb::SetWarmUpWindowHook(&TestWarmUpWindow);
+        snaps = &UseSnapshots();
     }
-    void TearDown() override {
-        bb::SetWarmUpWindowHook(nullptr);
-        StatPanelsTest::TearDown();
+    // The waits for a key while the bullpen window was shown.
+    int WaitsAtTheWindow() const {
+        int n = 0;
+        for (const auto& shot : snaps->shots) {
+            std::string row;
+            for (int c = 1; c <= 80; ++c) row += static_cast<char>(ShotCell(shot, 5, c).ch);
+            if (row.find(" Bullpen") != std::string::npos) ++n;
+        }
+        return n;
     }
+    SnapshotBackend* snaps = nullptr;
 };
 
 TEST_F(BullpenPromptTest, SomeoneAlreadyThrowingNeedsNoPrompt) {
@@ -293,24 +290,29 @@ TEST_F(BullpenPromptTest, SomeoneAlreadyThrowingNeedsNoPrompt) {
     const long long t0 = plat::SleptMs();
     bb::EnsureBullpenThrowing();
     EXPECT_EQ(bb::BullpenGame.WarmUp(13, 1), 8);
-    EXPECT_EQ(gWindowCalls, 0);
+    EXPECT_EQ(WaitsAtTheWindow(), 0);
     EXPECT_EQ(plat::SleptMs(), t0);
 }
 
 TEST_F(BullpenPromptTest, PromptsUntilSomeoneGetsUp) {
     const bb::ConsoleImage before = bb::CaptureConsole();
     long long t0 = plat::SleptMs();
+    snaps->PushKeys("\x1b\x1b\x1b");  // the window left three times with nobody up
     bb::EnsureBullpenThrowing();
-    EXPECT_EQ(gWindowCalls, 3);
+    EXPECT_EQ(WaitsAtTheWindow(), 3);       // one Esc each
     EXPECT_EQ(plat::SleptMs() - t0, 6000);  // three two-second prompts
     EXPECT_EQ(bb::CaptureConsole(), before);
 
-    gWindowCalls = 0;
-    gWindowGetsOneUp = true;
+    snaps->shots.clear();
+    bb::ConfigSettings.WarmupRule = true;
     t0 = plat::SleptMs();
+    bb::Roster.PlayerName(11, 1) = "Kemp, Kit";
+    snaps->PushExtended(80);    // past Irwin, who is pitching, to the first reliever
+    snaps->PushKeys("\r\x1b");  // told to throw
     bb::EnsureBullpenThrowing();
-    EXPECT_EQ(gWindowCalls, 1);
-    EXPECT_EQ(plat::SleptMs() - t0, 2000);
+    EXPECT_EQ(WaitsAtTheWindow(), 3);       // its three keys, in one opening
+    EXPECT_EQ(plat::SleptMs() - t0, 4000);  // the prompt and the window's "start throwing"
+    EXPECT_EQ(snaps->Pending(), 0u);
     EXPECT_EQ(bb::BullpenGame.WarmUp(11, 1), 10);  // not cut back: he was only just told to throw
 }
 
