@@ -50,7 +50,7 @@ int32_t PitcherEndurance(RosterSlot pitcher, int32_t team) {
 
     // Dead-ball staffs started more of their games: their pitchers lasted longer.
     const double ratio = TeamInfo.StaffGamesPerStart[team];
-    const double f = ratio < 2.5 && ConfigSettings.DeadballAdj == "Y" ? 1.375 - 0.15 * ratio : 1.0;
+    const double f = ratio < 2.5 && ConfigSettings.DeadballAdj ? 1.375 - 0.15 * ratio : 1.0;
     return Round(f * e);
 }
 

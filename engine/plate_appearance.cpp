@@ -201,7 +201,7 @@ BatterAdjustment PlateAppearanceAdjustment(const MatchupLines& m) {
 
     adj += PlatoonTerm();
 
-    if (cfg.ParkEffects == "Y") adj += lg.ParkBatFactor[it] + lg.ParkPitchFactor[id];
+    if (cfg.ParkEffects) adj += lg.ParkBatFactor[it] + lg.ParkPitchFactor[id];
 
     // Home advantage: the visitors lose a little less than the home team gains.
     if (cfg.HomeFieldFactor != 0) {

@@ -104,11 +104,11 @@ const std::array<KeyRule, 36> kKeys = {{
          if (l.Col(12) == "N") return;
          S().ConsoleRows = 25;
          S().ConsoleCols = 80;
-         S().RetroMode = "Y";
+         S().RetroMode = true;
      }},
     {"WORDPAD=", false, [](const CfgLine& l) { SetCommand(C().WordPadPath, l.RawFrom(9)); }},
-    {"FIREWORKS=", false, [](const CfgLine& l) { C().Fireworks = l.Col(11); }},
-    {"DISPLAY-FATIGUE=", false, [](const CfgLine& l) { C().FatigueDisplay = l.Col(17); }},
+    {"FIREWORKS=", false, [](const CfgLine& l) { C().Fireworks = l.Col(11) == "Y"; }},
+    {"DISPLAY-FATIGUE=", false, [](const CfgLine& l) { C().FatigueDisplay = l.Col(17) == "Y"; }},
     {"FIELD-PHOTO=", false, [](const CfgLine& l) { C().FieldPhoto = RTrim(l.RawFrom(13)); }},
     {"AUX=", false, [](const CfgLine& l) { C().AuxProgram = RTrim(l.RawFrom(5)) + " "; }},
     {"HOME-RUN-WAV=", false, [](const CfgLine& l) { C().HomeRunWav = l.RawFrom(14); }},
@@ -119,9 +119,9 @@ const std::array<KeyRule, 36> kKeys = {{
     {"REGULATION-INNINGS=", false, [](const CfgLine& l) { SetNumber(C().ScheduledInnings, l.From(20)); }},
     {"COLOR-SCHEME=", false, [](const CfgLine& l) { SetNumber(C().ColorScheme, Mid(l.up, 14, 1)); }},
     {"REFRESH-STANDINGS=", false, [](const CfgLine& l) { SetNumber(C().RefreshStandingsEvery, l.From(19)); }},
-    {"PARK-EFFECTS=", false, [](const CfgLine& l) { C().ParkEffects = l.Col(14); }},
-    {"ALTERNATE-FONT=", false, [](const CfgLine& l) { C().AlternateFont = l.Col(16); }},
-    {"DEADBALL-ADJ=", false, [](const CfgLine& l) { C().DeadballAdj = l.Col(14); }},
+    {"PARK-EFFECTS=", false, [](const CfgLine& l) { C().ParkEffects = l.Col(14) == "Y"; }},
+    {"ALTERNATE-FONT=", false, [](const CfgLine& l) { C().AlternateFont = FlagOn(l, 16); }},
+    {"DEADBALL-ADJ=", false, [](const CfgLine& l) { C().DeadballAdj = l.Col(14) == "Y"; }},
     {"PROTECT-SCH", false, [](const CfgLine& l) { C().ProtectSch = FlagOn(l, 13); }},
     {"FORCE-LINEUP", false, [](const CfgLine& l) { C().ForceLineup = FlagOn(l, 14); }},
     {"STRICT-CLOSER-RULE", false, [](const CfgLine& l) { C().StrictCloserRule = FlagOn(l, 20); }},
@@ -160,7 +160,7 @@ void SetConfigurationDefaults() {
     c.WritePath = kept.WritePath;
     c.EditorPath = DefaultEditorCommand();
     c.WordPadPath = DefaultOpenerCommand();
-    ScreenLayout.RetroMode = "N";
+    ScreenLayout.RetroMode = false;
 }
 
 void ApplyConfigurationLine(std::string_view text) {
@@ -188,7 +188,7 @@ void ApplyConfigurationFallbacks() {
 
 void ChooseGlyphs() {
     ConfigSettingsRecord& c = ConfigSettings;
-    if (c.AlternateFont == "N") {
+    if (!c.AlternateFont) {
         c.GlyphLeft = Chr(17);
         c.GlyphRight = Chr(16);
         c.GlyphUp = Chr(30);

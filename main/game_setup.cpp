@@ -103,7 +103,7 @@ bool LoadBothTeams(bool useFolders) {
         loaded = LoadTeam(team).Loaded;
         ConfigSettings.DataPath = dataPath;
     }
-    if (loaded && ConfigSettings.ParkEffects == "Y") ComputeParkFactors();
+    if (loaded && ConfigSettings.ParkEffects) ComputeParkFactors();
     return loaded;
 }
 
@@ -640,7 +640,7 @@ RunStep StartGame() {
         plat::Con().Clear(plat::Con().TextAttr());
         if (L.GameScreenOn) {
             g.it = 1;
-            DrawScoreboard(TrueValue, 1);
+            DrawScoreboard(true, true);
         }
         DrawMenuBar(0);
     } else if (L.GameScreenOn) {

@@ -18,10 +18,9 @@ namespace bb {
 
 QuitChoice AskQuitPending() { return GameWindows.QuitPending ? GameWindows.QuitPending() : QuitChoice::PlayOn; }
 
-void OpenLineUp(int32_t team, int32_t& changed) {
-    bool swapped = false;
-    LineUp(team, swapped);
-    changed = swapped ? TrueValue : FalseValue;
+void OpenLineUp(int32_t team, bool& changed) {
+    changed = false;
+    LineUp(team, changed);
 }
 
 void OpenDefensivePositioning(int32_t rowOffset, int32_t team) { DefensivePositioning(rowOffset, team); }

@@ -14,8 +14,8 @@ namespace bb {
 
 // The entry points as the game loop calls them.
 QuitChoice AskQuitPending();
-// The human line-up screen of a team; changed: TrueValue when a swap was made.
-void OpenLineUp(int32_t team, int32_t& changed);
+// The human line-up screen of a team; changed: a swap was made.
+void OpenLineUp(int32_t team, bool& changed);
 // The defensive positioning window, rowOffset rows below the origin.
 void OpenDefensivePositioning(int32_t rowOffset, int32_t team);
 // A team's roster table inside the line-up box the caller drew, scrolled

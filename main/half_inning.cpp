@@ -100,7 +100,7 @@ void CheckPitcherSlot() {
                                          static_cast<float>(Roster.SeasonGames(k, id));
                 if ((r < 0.5f && startShare < 0.26f) || count < 3) {
                     int32_t newPitcher = k;
-                    BULL1(newPitcher, id, k, FalseValue);
+                    BULL1(newPitcher, id, k, false);
                 } else {
                     l.ProblemSlot = s;
                 }
@@ -109,7 +109,7 @@ void CheckPitcherSlot() {
             }
         }
     }
-    l.LineupProblem = l.ProblemSlot > 0 ? TrueValue : FalseValue;
+    l.LineupProblem = l.ProblemSlot > 0;
 
     int32_t pitchers = 0;
     for (int32_t k = 1; k <= LineupSlots; ++k)
@@ -161,7 +161,7 @@ void ReplacePitcher() {
     const int32_t s = l.ProblemSlot;
     const std::string name = Roster.PlayerName(s, id);
 
-    l.PitcherChangeNeeded = TrueValue;
+    l.PitcherChangeNeeded = true;
     const int32_t top = L.OriginRow + 10, left = L.OriginCol + 2, bottom = L.OriginRow + 15, right = L.OriginCol + 78;
     std::string saved;
     std::string answer = "N";
@@ -187,11 +187,11 @@ void ReplacePitcher() {
     if (answer == "Y") {
         const int32_t k = PitcherSlotOf(name, id);
         if (k > 0) {
-            l.PitcherChangeNeeded = FalseValue;
+            l.PitcherChangeNeeded = false;
             PrintAt(L.OriginRow + 13, L.OriginCol + 4, "This player will be the new pitcher.", C.NormalAttr);
             plat::SleepMs(2500);
             newPitcher = k;
-            BULL1(newPitcher, id, k, FalseValue);
+            BULL1(newPitcher, id, k, false);
             newPitcher = k;
         } else {
             AskStayPosition(s);
@@ -215,7 +215,7 @@ void ReplacePitcher() {
     if (l.PitcherChangeNeeded) {
         FlushKeys();
         newPitcher = 0;
-        BULL1(newPitcher, id, 0, FalseValue);
+        BULL1(newPitcher, id, 0, false);
         if (newPitcher == 0 && !human) MessageBox("AutoManager is out of pitchers!");
         if (warmupSwitchedOff) cfg.WarmupRule = true;
         if (human && !g.DHInUse) PlayState.DoubleSwitchOffer = true;
@@ -229,7 +229,7 @@ void ReplacePitcher() {
     if (human) {
         plat::Con().SetTextAttr(static_cast<uint8_t>(C.FieldAttr));
         if (!L.GraphicsWindow) plat::Con().Clear(static_cast<uint8_t>(C.FieldAttr));
-        DrawScoreboard(TrueValue, TrueValue);
+        DrawScoreboard(true, true);
         DrawLineupPanel();
         DrawMenuBar(0);
     } else if (L.GameScreenOn) {
@@ -255,8 +255,8 @@ void PlayAnthems() {
     SaveScreenRect(saved, row, col, row, right);
     if (L.GraphicsWindow) OpenTextHole(kAnthemHole, row, col, row, right);
     PrintAt(row, col, prompt, ColorSet.PromptAttr);
-    const bool visitorCanadian = IsCanadianTeam(TeamInfo.TeamName[1]) != 0;
-    const bool homeCanadian = IsCanadianTeam(TeamInfo.TeamName[2]) != 0;
+    const bool visitorCanadian = IsCanadianTeam(TeamInfo.TeamName[1]);
+    const bool homeCanadian = IsCanadianTeam(TeamInfo.TeamName[2]);
     struct Anthem {
         const std::string* play;
         const std::string* stop;
@@ -450,7 +450,7 @@ GameStep AfterPlay() {
     GameStateRecord& g = GameState;
     if (g.PlayDelay == 0)
         ConfigSettings.SoundOn = false;
-    else if (ConfigSettings.FatigueDisplay == "Y")
+    else if (ConfigSettings.FatigueDisplay)
         ShowPitchCountLine();
 
     if (HomeLeadsLate()) return GameStep::GameOver;

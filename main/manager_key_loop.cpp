@@ -339,7 +339,7 @@ GameStep HumanKey(KeyLoopState& st) {
         // Also when the computer now manages both teams: every answer of the form takes effect at once.
         ApplySchemeAndBackground();
         if (BothComputer()) {
-            DrawScoreboard(TrueValue, TrueValue);
+            DrawScoreboard(true, true);
             return GameStep::ManagerTurn;
         }
         SetDoneFlags();

@@ -100,7 +100,7 @@ GameStep VisitMound() {
         FlushKeys();
     }
     const int32_t old = g.ip;
-    BULL1(l.MovePitcher, g.id, 0, FalseValue);
+    BULL1(l.MovePitcher, g.id, 0, false);
     if (l.MovePitcher == 0) {
         StrategyFlags.VisitMoundCalled = false;
         return NoChange(g.id);
@@ -175,7 +175,7 @@ GameStep PinchHit() {
 
 void RedrawAfterLineUp() {
     if (!ScreenLayout.GameScreenOn) return;
-    DrawScoreboard(TrueValue, TrueValue);
+    DrawScoreboard(true, true);
     DrawLineupPanel();
     DrawMenuBar(0);
     DrawStatPanels();
@@ -185,7 +185,7 @@ void RedrawAfterLineUp() {
 
 GameStep Substitution() {
     const GameStateRecord& g = GameState;
-    int32_t changed = 0;
+    bool changed = false;
     {
         const PushedScreen pushed;
         OpenLineUp(g.id, changed);
@@ -264,7 +264,7 @@ GameStep CarryOutRequests() {
         ShowPitcherPitchCount(g.it);
         FlushKeys();
         int32_t warming = 0;
-        BULL1(warming, g.it, 0, TrueValue);
+        BULL1(warming, g.it, 0, true);
         return GameStep::BatterUp;
     }
     if (s.VisitMoundCalled) return VisitMound();

@@ -359,7 +359,7 @@ GameStep AfterPitch() {
         DrawRunners();
         if (ScreenLayout.GraphicsWindow) RedrawGraphicsWindow();
     }
-    l.ScoreboardRedrawFrame = l.ScoreboardRedrawAll = 0;
+    l.ScoreboardRedrawFrame = l.ScoreboardRedrawAll = false;
     // The next play must not read this one's lines.
     PlayByPlay.PlayTextCount = 0;
 

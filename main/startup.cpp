@@ -86,7 +86,7 @@ void StartUp() {
 
 void SetUpConsoleWindow() {
     ScreenLayoutRecord& s = ScreenLayout;
-    if (s.RetroMode == "Y") {
+    if (s.RetroMode) {
         s.ConsoleRows = 25;
         s.ConsoleCols = 80;
     }
@@ -99,7 +99,7 @@ void SetUpConsoleWindow() {
     plat::DeleteWindowMenuItem(61536);
     plat::ConsoleToolBar(0, 99);
     plat::ConsoleWindow(5);
-    plat::ConsoleWindow(s.RetroMode == "Y" ? -2 : 3);
+    plat::ConsoleWindow(s.RetroMode ? -2 : 3);
 }
 
 void InitialiseConsole() {

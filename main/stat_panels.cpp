@@ -386,7 +386,7 @@ void RefreshGameScreen() {
     plat::Con().SetTextAttr(static_cast<uint8_t>(field));
     plat::Con().Clear(static_cast<uint8_t>(field));
     if (sl.GraphicsWindow) ShowGraphicsWindow();
-    DrawScoreboard(TrueValue, TrueValue);
+    DrawScoreboard(true, true);
     if (g.PlayDelay != 0) LookupPlayText(kPlayBatterBackIn, g.BattingSlot, g.it, 0, g.id);
     ShowPlayByPlay(false, false);
     PlayByPlay.PlayTextCount = 0;
@@ -410,7 +410,7 @@ void EnsureBullpenThrowing() {
                  ColorSet.PromptAttr, 2, key);
         FlushKeys();
         int32_t newPitcher = 0;
-        BULL1(newPitcher, team, 0, TrueValue);  // the window only gets someone throwing
+        BULL1(newPitcher, team, 0, true);  // the window only gets someone throwing
         if (SomeoneThrowing(team, false)) break;
     }
     if (ScreenLayout.GraphicsWindow) plat::GfxRefresh(0);

@@ -262,10 +262,9 @@ void ComputerChoice(int32_t& newPitcher, int32_t team) {
 int32_t BullpenWindow(int32_t team, bool warmUpOnly) {
     const auto& L = ScreenLayout;
     const auto& C = ColorSet;
-    const int32_t flag = warmUpOnly ? TrueValue : FalseValue;
     BullpenPickLines lines(BullpenLineCapacity);
     int32_t count = 0;
-    BullpenList(team, lines, count, flag);
+    BullpenList(team, lines, count, warmUpOnly);
     const int32_t bottom = std::min(L.OriginRow + 7 + count, L.ConsoleRows - 1);
     const int32_t m = std::min(L.OriginRow + 9 + count, L.ConsoleRows - 1);
     if (L.GraphicsWindow) OpenTextHole(kBullpenHole, L.OriginRow + 5, L.OriginCol + 5, bottom + 1, L.OriginCol + 77);
@@ -331,7 +330,7 @@ int32_t BullpenWindow(int32_t team, bool warmUpOnly) {
                 }
                 warm = warmUpOnly ? 10 : 12;
                 popup(25, female ? " She'll get up and start throwing! " : " He'll get up and start throwing! ");
-                BullpenList(team, lines, count, flag);
+                BullpenList(team, lines, count, warmUpOnly);
                 continue;
             }
             if (warm > 10) {
@@ -394,9 +393,9 @@ bool CloserAvailable(int32_t team) {
     return list.Count > 0;
 }
 
-void BULL1(int32_t& newPitcher, int32_t team, int32_t preselected, int32_t forceWindow) {
+void BULL1(int32_t& newPitcher, int32_t team, int32_t preselected, bool forceWindow) {
     newPitcher = 0;
-    const bool warmUpOnly = forceWindow != 0;
+    const bool warmUpOnly = forceWindow;
     if (!warmUpOnly && PitchersUsedFull(team)) {
         MessageBox(" No pitching change: " + RTrim(TeamInfo.TeamName[team]) + " have used " +
                    std::to_string(MaxPitchersUsed) + " pitchers, the most a game can record. ");

@@ -11,9 +11,9 @@
 namespace bb {
 
 // newPitcher: the roster slot of the pitcher who came in, 0 when nobody did.
-// preselected non-zero brings that pitcher in at once; forceWindow non-zero
-// (TrueValue) opens the window for warming up only, and no change is made.
-void BULL1(int32_t& newPitcher, int32_t team, int32_t preselected, int32_t forceWindow);
+// preselected non-zero brings that pitcher in at once; forceWindow opens the
+// window for warming up only, and no change is made.
+void BULL1(int32_t& newPitcher, int32_t team, int32_t preselected, bool forceWindow);
 
 // The team's available relievers: count, and lastSlot the highest slot
 // counted (0 when none). The second form lets the caller set aside the

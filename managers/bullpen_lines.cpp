@@ -40,10 +40,10 @@ std::string StatusMark(int32_t slot, int32_t team, bool warmUpOnly) {
 
 }  // namespace
 
-std::string BullpenLine(int32_t slot, int32_t team, int32_t warmUpOnly) {
+std::string BullpenLine(int32_t slot, int32_t team, bool warmUpOnly) {
     const auto& r = Roster;
     std::string line = Spaces(BullpenLineWidth);
-    Put(line, 1, LeftJustify(StatusMark(slot, team, warmUpOnly != 0), 2));
+    Put(line, 1, LeftJustify(StatusMark(slot, team, warmUpOnly), 2));
     Put(line, 4, LeftJustify(r.PlayerName(slot, team), 17));
     Put(line, 22, std::string(1, r.BatsThrows(slot, team) == '\0' ? ' ' : r.BatsThrows(slot, team)));
     Put(line, 26, FormatInt(r.DefenseRating(slot, team), "##"));
@@ -59,7 +59,7 @@ std::string BullpenLine(int32_t slot, int32_t team, int32_t warmUpOnly) {
     return line;
 }
 
-void BullpenList(int32_t team, BullpenPickLines& lines, int32_t& count, int32_t warmUpOnly) {
+void BullpenList(int32_t team, BullpenPickLines& lines, int32_t& count, bool warmUpOnly) {
     if (lines.Size() < BullpenLineCapacity) lines.Resize(BullpenLineCapacity);
     count = 0;
     auto add = [&](int32_t slot) {

@@ -15,12 +15,12 @@ constexpr int32_t BullpenLineCapacity = 25;
 constexpr int32_t BullpenLineWidth = 66;
 using BullpenPickLines = PlayerPickItems;
 
-// The 66-character line of the pitcher in a slot; warmUpOnly is TrueValue
-// (non-zero) for the warm-up-only window.
-std::string BullpenLine(int32_t slot, int32_t team, int32_t warmUpOnly);
+// The 66-character line of the pitcher in a slot; warmUpOnly for the
+// warm-up-only window.
+std::string BullpenLine(int32_t slot, int32_t team, bool warmUpOnly);
 
 // Fills lines 1..count (0 to 25) with the team's pitchers in bullpen order.
 // lines is sized to hold 25.
-void BullpenList(int32_t team, BullpenPickLines& lines, int32_t& count, int32_t warmUpOnly);
+void BullpenList(int32_t team, BullpenPickLines& lines, int32_t& count, bool warmUpOnly);
 
 }  // namespace bb

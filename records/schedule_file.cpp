@@ -292,15 +292,14 @@ void UpdateSchedStatList(std::string_view action) {
     WriteHeader(bytes, header);
 }
 
-int32_t IsValidDate(std::string_view text) {
+bool IsValidDate(std::string_view text) {
     auto twoDigits = [](const std::string& s) {
         return s.size() == 2 && std::isdigit(static_cast<unsigned char>(s[0])) &&
                std::isdigit(static_cast<unsigned char>(s[1]));
     };
     const std::string month = Mid(text, 1, 2), day = Mid(text, 4, 2), year = Mid(text, 7, 2);
-    if (!twoDigits(month) || !twoDigits(day) || !twoDigits(year)) return FalseValue;
-    if (month < "01" || month > "12" || day < "01" || day > "31") return FalseValue;
-    return TrueValue;
+    if (!twoDigits(month) || !twoDigits(day) || !twoDigits(year)) return false;
+    return month >= "01" && month <= "12" && day >= "01" && day <= "31";
 }
 
 }  // namespace bb

@@ -87,7 +87,7 @@ void ClearSchedStatList();
 void UpdateSchedStatList(std::string_view action);
 
 // "MM/DD/YY" with two-digit month 01-12, day 01-31 and year; the separators
-// and month lengths are not checked. TrueValue or FalseValue.
-int32_t IsValidDate(std::string_view text);
+// and month lengths are not checked.
+bool IsValidDate(std::string_view text);
 
 }  // namespace bb

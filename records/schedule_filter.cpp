@@ -64,11 +64,11 @@ int32_t ScheduleFilter() {
 
         // The cursor goes back to the last field that failed, in this order.
         int32_t failed = 0;
-        if (!dateTo.empty() && IsValidDate(dateTo) == FalseValue) {
+        if (!dateTo.empty() && !IsValidDate(dateTo)) {
             ShowFilterMessage(13, 23, "** Date must be in MM/DD/YY form **");
             failed = kDateTo;
         }
-        if (!dateFrom.empty() && IsValidDate(dateFrom) == FalseValue) {
+        if (!dateFrom.empty() && !IsValidDate(dateFrom)) {
             ShowFilterMessage(13, 20, "** Date must be in MM/DD/YY form **");
             failed = kDateFrom;
         }

@@ -100,9 +100,9 @@ bool ReadHighlightLines(const std::string& path, int64_t savedLength, std::vecto
 }
 
 bool WrongLength(const std::string& path, int32_t recordLength) {
-    int32_t ok = TrueValue;
+    bool ok = true;
     CheckRecordLength(path, recordLength, ok);
-    return ok == FalseValue;
+    return !ok;
 }
 
 // Every check before anything is written: the files exist, have the record

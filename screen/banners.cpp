@@ -84,7 +84,7 @@ void HomeRunBanner() {
     PrintAt(r + 20, c + 35, "...by " + FullName(Roster.PlayerName(g.BattingSlot, g.it)), lit);
 
     plat::SleepMs(3000);
-    if (ConfigSettings.Fireworks == "Y") ShowFireworks(6);
+    if (ConfigSettings.Fireworks) ShowFireworks(6);
     plat::Con().SetTextAttr(static_cast<uint8_t>(ColorAttr(ColorSet.FieldFg, ColorSet.FieldBg)));
 }
 

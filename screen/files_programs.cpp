@@ -84,13 +84,13 @@ std::string FindKeyedLine(std::string_view fileName, std::string_view key, int32
     return "1";
 }
 
-void CheckRecordLength(std::string_view fileName, int32_t recordLength, int32_t& ok) {
+void CheckRecordLength(std::string_view fileName, int32_t recordLength, bool& ok) {
     const int64_t length = plat::FileLength(fileName);
     if (length < 0) {
-        ok = TrueValue;  // a missing file holds no broken record
+        ok = true;  // a missing file holds no broken record
         return;
     }
-    ok = recordLength > 0 && length % recordLength == 0 ? TrueValue : FalseValue;
+    ok = recordLength > 0 && length % recordLength == 0;
 }
 
 void DeleteDataFile(std::string_view fileName) {

@@ -26,9 +26,9 @@ int32_t RunProgramAndWait(std::string_view program, std::string_view argument);
 // the file does not exist, "1" when no line matches.
 std::string FindKeyedLine(std::string_view fileName, std::string_view key, int32_t start, int32_t length);
 
-// ok: TrueValue when the file's length is a whole number of records (a
-// missing file passes and is not created), else FalseValue.
-void CheckRecordLength(std::string_view fileName, int32_t recordLength, int32_t& ok);
+// ok: the file's length is a whole number of records (a missing file passes
+// and is not created).
+void CheckRecordLength(std::string_view fileName, int32_t recordLength, bool& ok);
 
 // Deletes WritePath + fileName when it exists. A name that is a path (a
 // separator or "..") or a printer is refused.

@@ -113,12 +113,12 @@ void DrawMenuBar(int32_t postGame) {
     plat::Con().SetCursorVisible(false);
 }
 
-int32_t IsCanadianTeam(std::string_view teamName) {
+bool IsCanadianTeam(std::string_view teamName) {
     const std::string name = UCase(teamName);
     for (const char* part : {"JAYS", "EXPOS", "TORON", "MONT"})
-        if (InStr(name, part) > 0) return TrueValue;
+        if (InStr(name, part) > 0) return true;
     const std::string middle = Mid(name, 5, 4);
-    return middle == "ATOR" || middle == "NMON" ? TrueValue : FalseValue;
+    return middle == "ATOR" || middle == "NMON";
 }
 
 void ComputeOrigin() {

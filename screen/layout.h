@@ -11,7 +11,7 @@ void SetColorScheme(int32_t n);
 // Sets the fixed attributes of the colour set from their colour pairs.
 void SetFixedColors();
 void DrawMenuBar(int32_t postGame);
-int32_t IsCanadianTeam(std::string_view teamName);
+bool IsCanadianTeam(std::string_view teamName);
 // CenterRow, CenterCol, OriginRow and OriginCol from the console size.
 void ComputeOrigin();
 

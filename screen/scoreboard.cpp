@@ -89,20 +89,19 @@ CellRect HomePanelRect() {
     return {rows - 12, cols - 17, rows - 2, cols - 1};
 }
 
-void DrawScoreboard(int32_t redrawFrame, int32_t redrawAll) {
+void DrawScoreboard(bool redrawFrame, bool redrawAll) {
     const auto& g = GameState;
     const auto& cs = ColorSet;
     const auto& ls = LineScore;
     plat::Con().SetCursorVisible(false);
-    if (redrawFrame != FalseValue) DrawFrame();
+    if (redrawFrame) DrawFrame();
 
     // A home run that has not put the home team ahead in the last inning: the
     // board keeps what it shows until the play is settled.
     const bool heldBack = PlayState.HomeRunHit && g.Inning >= ConfigSettings.ScheduledInnings && g.it == 2 &&
                           ls.TeamRuns[1] >= ls.TeamRuns[2];
     if (!heldBack) {
-        const bool all = redrawAll != 0;
-        if (all || (g.InningColumn == 1 && g.it == 1)) {
+        if (redrawAll || (g.InningColumn == 1 && g.it == 1)) {
             // A new page of ten innings, or a full redraw.
             PrintAt(3, 14, Spaces(20), cs.TickerAttr);
             PrintAt(4, 14, Spaces(20), cs.TickerAttr);
@@ -110,7 +109,7 @@ void DrawScoreboard(int32_t redrawFrame, int32_t redrawAll) {
         for (int32_t team = 1; team <= 2; ++team)
             PrintAt(TeamRow(team), 2, FixLen(TeamInfo.TeamName[team], 12),
                     team == g.it ? cs.StatusAttr : cs.TickerAttr);
-        DrawInningCells(all);
+        DrawInningCells(redrawAll);
         for (int32_t team = 1; team <= 2; ++team)
             PrintAt(TeamRow(team), 34,
                     FormatInt(ls.TeamRuns[team], "###") + FormatInt(ls.TeamHits[team], "###") +

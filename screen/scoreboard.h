@@ -10,10 +10,10 @@
 
 namespace bb {
 
-// redrawFrame: anything but FalseValue draws the frame, the header, the
-// "Out:" label and the ticker frame. redrawAll: non-zero reprints every cell;
-// otherwise only the cells that can have changed during the half-inning.
-void DrawScoreboard(int32_t redrawFrame, int32_t redrawAll);
+// redrawFrame draws the frame, the header, the "Out:" label and the ticker
+// frame. redrawAll reprints every cell; otherwise only the cells that can
+// have changed during the half-inning.
+void DrawScoreboard(bool redrawFrame, bool redrawAll);
 
 // The runners on base as name labels beside the bases (at the label spots the
 // field diagram set), kept clear of the two line-up panels.

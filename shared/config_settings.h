@@ -15,8 +15,9 @@ struct ConfigSettingsRecord {
     bool SoundOn = false;      // sound effects and the announcer may play; follows SoundOption
     bool AnnouncerOn = false;  // the announcer speaks the ticker lines (set by the option forms)
     int32_t ManualDelay = 3;
-    std::string Fireworks = "Y";
-    std::string FatigueDisplay = "Y";
+    // The "Y"/"N" keys of the file, read once into flags.
+    bool Fireworks = true;       // "Y" only
+    bool FatigueDisplay = true;  // "Y" only
     std::string FieldPhoto = "velmora1.jpg";
     std::string AuxProgram;     // kept across reads
     std::string HomeRunWav;     // kept
@@ -27,9 +28,9 @@ struct ConfigSettingsRecord {
     int32_t ScheduledInnings = 9;
     int32_t ColorScheme = 5;
     int32_t RefreshStandingsEvery = 20;
-    std::string ParkEffects = "Y";
-    std::string AlternateFont = "N";
-    std::string DeadballAdj = "Y";
+    bool ParkEffects = true;     // "Y" only
+    bool AlternateFont = false;  // anything but "N"
+    bool DeadballAdj = true;     // "Y" only
     bool ProtectSch = false, ForceLineup = false, StrictCloserRule = false, DaysOffRule = false, WarmupRule = false,
          BatterOveruse = false, AutoCoach = false, AutoDefense = false, NoDoubleSwitch = false,
          StartersMayRelieve = false;

@@ -98,8 +98,8 @@ void ResetEvent() {
     s.VisitMoundCalled = false;
     s.SubstitutionCalled = false;
     s.SwapPositionsCalled = false;
-    l.LineupProblem = 0;
-    l.PitcherChangeNeeded = 0;
+    l.LineupProblem = false;
+    l.PitcherChangeNeeded = false;
     l.ProblemSlot = 0;
     // After a throw to first that retired nobody the pitch requests stay in force.
     if (!l.AfterPickoffThrow) {

@@ -89,13 +89,14 @@ struct GameLoopRecord {
     int32_t WildPitchBalls = 0;
     bool AnthemPlayed = false;
     bool ScoreboardCleared = false;
-    int32_t LineupProblem = 0, PitcherChangeNeeded = 0, ProblemSlot = 0;
+    bool LineupProblem = false, PitcherChangeNeeded = false;
+    int32_t ProblemSlot = 0;
     bool BoxScoreRequested = false, DocumentationRequested = false, ScoreCardRequested = false;
     bool SavedPitchOut = false, SavedPitchAround = false, SavedBunt = false, SavedSteal = false, SavedHitAndRun = false;
     int32_t MoveSubstitute = 0, MovePitcher = 0, MoveRunner = 0;
     // The scoreboard's two redraw arguments for the next draw (the options
     // form may ask for a full redraw); cleared once the event is drawn.
-    int32_t ScoreboardRedrawFrame = 0, ScoreboardRedrawAll = 0;
+    bool ScoreboardRedrawFrame = false, ScoreboardRedrawAll = false;
     // "Y" while the options form asked for another background picture.
     std::string ChangeBackground = "N";
     // The key loop: PlayDelay before the key of the all-computer loop was

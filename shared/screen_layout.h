@@ -15,7 +15,7 @@ struct ScreenLayoutRecord {
     bool StrategyVisible = true;
     int32_t ViewX = -130, ViewY = 0, ViewDistance = 350, ViewTilt = -50, ViewTurn = 0;
     int16_t FormClickMode = 0;
-    std::string RetroMode = "N";
+    bool RetroMode = false;
     std::string PhotoFile, PickerFolder;
     std::string ModeLetter;
 };

@@ -143,9 +143,9 @@ inline void BuildGame() {
     using namespace bb;
     ResetWorld();
     FillBuiltInTables();
-    ConfigSettings.ParkEffects = "N";
+    ConfigSettings.ParkEffects = false;
     ConfigSettings.HomeFieldFactor = 0;
-    ConfigSettings.DeadballAdj = "N";
+    ConfigSettings.DeadballAdj = false;
     ConfigSettings.ScheduledInnings = 9;
     ConfigSettings.SoundOn = false;
     RunOptions.PerformanceFocusing = "N";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include <vector>
 
 #include "engine/pitcher_endurance.h"
@@ -86,7 +88,7 @@ TEST_F(FieldingTest, PitcherEndurance) {
         BuildGame();
         SetPitcher(2, 11, c.line);
         TeamState.PitchersUsedCount[2] = c.pitchersUsed;
-        ConfigSettings.DeadballAdj = c.deadball;
+        ConfigSettings.DeadballAdj = std::string_view(c.deadball) == "Y";
         TeamInfo.StaffGamesPerStart[2] = c.staffRatio;
         EXPECT_EQ(PitcherEndurance(RosterSlot(11), 2), c.want) << c.name;
     }

@@ -49,14 +49,14 @@ TEST_F(GameInvariantsTest, QuickPlayGamesUnderManySettings) {
         {"home field, park, designated hitter",
          [] {
              ConfigSettings.HomeFieldFactor = 3;
-             ConfigSettings.ParkEffects = "Y";
+             ConfigSettings.ParkEffects = true;
              LeagueAverages.ParkBatFactor[2] = 0.05f;
              GameState.DHInUse = true;
          }},
         {"rest rules, dead-ball staff, fast team",
          [] {
              TeamInfo.TeamRestRules[1] = TeamInfo.TeamRestRules[2] = true;
-             ConfigSettings.DeadballAdj = "Y";
+             ConfigSettings.DeadballAdj = true;
              TeamInfo.StaffGamesPerStart[2] = 1.4f;
              TeamInfo.TeamMeanSpeed[1] = 6.0f;
              for (int32_t s = 1; s <= 9; ++s) Roster.Speed(s, 1) = 9;

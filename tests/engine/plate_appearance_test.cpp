@@ -258,7 +258,7 @@ TEST_F(PlateAppearanceTest, PlatoonAdjustments) {
 }
 
 TEST_F(PlateAppearanceTest, AdjustmentStaysWithinItsLimitsAndBandsNeverRunBackwards) {
-    ConfigSettings.ParkEffects = "Y";
+    ConfigSettings.ParkEffects = true;
     for (float park : {5.0f, -5.0f}) {
         LeagueAverages.ParkBatFactor[1] = park;
         const OutcomeBands b = PlateAppearanceBands();

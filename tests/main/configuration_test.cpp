@@ -42,7 +42,9 @@ class ConfigurationTest : public MainTest {};
 TEST_F(ConfigurationTest, KeysTakeTheirValueColumns) {
     auto& c = ConfigSettings;
     auto& s = ScreenLayout;
-    auto rows = [&] { return std::to_string(s.ConsoleRows) + "x" + std::to_string(s.ConsoleCols) + s.RetroMode; };
+    auto rows = [&] {
+        return std::to_string(s.ConsoleRows) + "x" + std::to_string(s.ConsoleCols) + (s.RetroMode ? "Y" : "N");
+    };
     const Case cases[] = {
         // Commands and paths keep the case they were written in; keys do not care.
         {{"EDITOR=vim -u NONE   "}, [&] { return c.EditorPath; }, "vim -u NONE "},
@@ -62,8 +64,10 @@ TEST_F(ConfigurationTest, KeysTakeTheirValueColumns) {
         {{"RETRO-MODE=N"}, rows, "44x102N"},
         // Too small for the screens: back to the start-up size.
         {{"CONSOLE-ROWS=123", "CONSOLE-COLS=60"}, rows, "44x102N"},
-        {{"FIREWORKS=NO"}, [&] { return c.Fireworks; }, "N"},
-        {{"DISPLAY-FATIGUE=N"}, [&] { return c.FatigueDisplay; }, "N"},
+        {{"FIREWORKS=NO"}, [&] { return Flag(c.Fireworks); }, "off"},
+        {{"FIREWORKS=y"}, [&] { return Flag(c.Fireworks); }, "on"},
+        {{"FIREWORKS=?"}, [&] { return Flag(c.Fireworks); }, "off"},
+        {{"DISPLAY-FATIGUE=N"}, [&] { return Flag(c.FatigueDisplay); }, "off"},
         {{"FIELD-PHOTO=Fenway.JPG  "}, [&] { return c.FieldPhoto; }, "Fenway.JPG"},
         {{"AUX=MyTool -x"}, [&] { return c.AuxProgram; }, "MyTool -x "},
         {{"HOME-RUN-WAV=Crowd.wav "}, [&] { return c.HomeRunWav; }, "Crowd.wav "},
@@ -81,9 +85,10 @@ TEST_F(ConfigurationTest, KeysTakeTheirValueColumns) {
         {{"REFRESH-STANDINGS=10"}, [&] { return std::to_string(c.RefreshStandingsEvery); }, "10"},
         {{"REFRESH-STANDINGS=0"}, [&] { return std::to_string(c.RefreshStandingsEvery); }, "20"},
         {{"REFRESH-STANDINGS=-4"}, [&] { return std::to_string(c.RefreshStandingsEvery); }, "20"},
-        {{"PARK-EFFECTS=N"}, [&] { return c.ParkEffects; }, "N"},
-        {{"ALTERNATE-FONT=Y"}, [&] { return c.AlternateFont; }, "Y"},
-        {{"DEADBALL-ADJ=N"}, [&] { return c.DeadballAdj; }, "N"},
+        {{"PARK-EFFECTS=N"}, [&] { return Flag(c.ParkEffects); }, "off"},
+        {{"ALTERNATE-FONT=Y"}, [&] { return Flag(c.AlternateFont); }, "on"},
+        {{"ALTERNATE-FONT=?"}, [&] { return Flag(c.AlternateFont); }, "on"},  // only "N" keeps the usual glyphs
+        {{"DEADBALL-ADJ=N"}, [&] { return Flag(c.DeadballAdj); }, "off"},
         {{"HOME-FIELD-FACTOR=5"}, [&] { return std::to_string(c.HomeFieldFactor); }, "5"},
         {{"HOME-FIELD-FACTOR=0", "HOME-FIELD-FACTOR=Y"}, [&] { return std::to_string(c.HomeFieldFactor); }, "3"},
         {{"HOME-FIELD-FACTOR=N"}, [&] { return std::to_string(c.HomeFieldFactor); }, "0"},
@@ -170,8 +175,8 @@ TEST_F(ConfigurationTest, DefaultsOnEveryReadExceptKeptTargets) {
               "M-MODE-DELAY=5\r\nDATA-PATH=teams\r\nAUX=tool\r\nSTAT-TEAM-LIMIT=9\r\nFIREWORKS=N\r\nRETRO-MODE\r\n");
     ReadConfiguration();
     EXPECT_EQ(ConfigSettings.ManualDelay, 5);
-    EXPECT_EQ(ConfigSettings.Fireworks, "N");
-    EXPECT_EQ(ScreenLayout.RetroMode, "Y");
+    EXPECT_FALSE(ConfigSettings.Fireworks);
+    EXPECT_TRUE(ScreenLayout.RetroMode);
     EXPECT_EQ(ConfigSettings.DataPath, "teams\\");
 
     dir.Write("BASEBALL.CFG", "CONSOLE-ROWS=35\nTEXT-MODE\n");
@@ -180,8 +185,8 @@ TEST_F(ConfigurationTest, DefaultsOnEveryReadExceptKeptTargets) {
     ScreenLayout.ModeLetter = "P";  // a re-read from the main menu
     ReadConfiguration();
     EXPECT_EQ(ConfigSettings.ManualDelay, 3);
-    EXPECT_EQ(ConfigSettings.Fireworks, "Y");
-    EXPECT_EQ(ScreenLayout.RetroMode, "N");
+    EXPECT_TRUE(ConfigSettings.Fireworks);
+    EXPECT_FALSE(ScreenLayout.RetroMode);
     EXPECT_EQ(ConfigSettings.DataPath, "teams\\");
     EXPECT_EQ(ConfigSettings.AuxProgram, "tool ");
     EXPECT_EQ(ConfigSettings.StatTeamLimit, 9);
@@ -194,9 +199,9 @@ TEST_F(ConfigurationTest, LineEndingsAndBadFiles) {
     dir.Write("baseball.cfg", "M-MODE-DELAY=5\rFIREWORKS=N\nDISPLAY-FATIGUE=N\r\n\r\nPARK-EFFECTS=N");
     ReadConfiguration();  // found whatever the case of its name
     EXPECT_EQ(ConfigSettings.ManualDelay, 5);
-    EXPECT_EQ(ConfigSettings.Fireworks, "N");
-    EXPECT_EQ(ConfigSettings.FatigueDisplay, "N");
-    EXPECT_EQ(ConfigSettings.ParkEffects, "N");
+    EXPECT_FALSE(ConfigSettings.Fireworks);
+    EXPECT_FALSE(ConfigSettings.FatigueDisplay);
+    EXPECT_FALSE(ConfigSettings.ParkEffects);
 
     // Empty, missing, a folder of that name, binary junk: the defaults, no stop.
     static const char kJunk[] = "\0\xff\xfe\x01\x02M-MODE\0-DELAY=9\n\x1a\x1a";
@@ -205,7 +210,7 @@ TEST_F(ConfigurationTest, LineEndingsAndBadFiles) {
         dir.Write("baseball.cfg", content);
         ReadConfiguration();
         EXPECT_EQ(ConfigSettings.ManualDelay, 3);
-        EXPECT_EQ(ConfigSettings.Fireworks, "Y");
+        EXPECT_TRUE(ConfigSettings.Fireworks);
     }
     std::filesystem::remove(dir.File("baseball.cfg"));
     ReadConfiguration();

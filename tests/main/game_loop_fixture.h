@@ -196,7 +196,7 @@ protected:
         TeamInfo.TeamFile[1] = visitor;
         TeamInfo.TeamFile[2] = home;
         for (int32_t t = 1; t <= 2; ++t) ASSERT_TRUE(LoadTeam(t).Loaded) << TeamInfo.TeamFile[t];
-        if (ConfigSettings.ParkEffects == "Y") ComputeParkFactors();
+        if (ConfigSettings.ParkEffects) ComputeParkFactors();
         ComputerManagesBoth();
         GetStartingPitchers();
         for (int32_t t = 1; t <= 2; ++t) {

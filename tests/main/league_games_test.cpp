@@ -202,7 +202,7 @@ TEST_F(LeagueGames, NarratedGamesOnTheGameScreen) {
         GameState.PlayDelay = g % 2 == 0 ? 2 : 0;
         ConfigSettings.SoundOn = true;
         ConfigSettings.AnnouncerOn = true;
-        ConfigSettings.FatigueDisplay = "Y";
+        ConfigSettings.FatigueDisplay = true;
         plat::ClearSoundRequests();
         std::string broken;
         PlayChecked(f, broken);

@@ -105,14 +105,14 @@ TEST_F(StartupTest, StartUpLogAndBackgroundPage) {
 }
 
 TEST_F(StartupTest, RetroModeKeepsTheSmallConsole) {
-    ScreenLayout.RetroMode = "Y";
+    ScreenLayout.RetroMode = true;
     ScreenLayout.ConsoleRows = 44;
     ScreenLayout.ConsoleCols = 102;
     SetUpConsoleWindow();
     EXPECT_EQ(plat::Con().Rows(), 25);
     EXPECT_EQ(plat::Con().Cols(), 80);
     EXPECT_EQ(plat::LastConsoleWindowMode(), -2);
-    ScreenLayout.RetroMode = "N";
+    ScreenLayout.RetroMode = false;
     ScreenLayout.ConsoleRows = 35;
     ScreenLayout.ConsoleCols = 102;
     SetUpConsoleWindow();

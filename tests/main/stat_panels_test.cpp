@@ -328,7 +328,7 @@ protected:
         bb::RunOptions.EraNormalization = "V";
         bb::PlayState.EraNormFactor = 0;
         bb::ScreenLayout.ModeLetter = "T";
-        bb::ConfigSettings.Fireworks = "N";
+        bb::ConfigSettings.Fireworks = false;
         // The batter's introduction in the catalogue.
         bb::MessageRecord intro;
         intro.SetColumns(1, 9, "330000001");

@@ -15,25 +15,23 @@ protected:
     std::vector<int> Listed(int32_t team) {
         BullpenPickLines lines;
         int32_t count = -1;
-        BullpenList(team, lines, count, FalseValue);
+        BullpenList(team, lines, count, false);
         std::vector<int> v;
         for (int i = 1; i <= count; ++i) {
             v.push_back(lines[i].Tag);
             EXPECT_EQ(lines[i].Text.size(), 80u);
-            EXPECT_EQ(lines[i].Text.substr(0, 66), BullpenLine(lines[i].Tag, team, FalseValue));
+            EXPECT_EQ(lines[i].Text.substr(0, 66), BullpenLine(lines[i].Tag, team, false));
         }
         return v;
     }
-    std::string Mark(int32_t slot, int32_t warmUpOnly = FalseValue) {
-        return BullpenLine(slot, 1, warmUpOnly).substr(0, 2);
-    }
+    std::string Mark(int32_t slot, bool warmUpOnly = false) { return BullpenLine(slot, 1, warmUpOnly).substr(0, 2); }
 };
 
 TEST_F(BullpenLinesTest, LineColumnsSitUnderTheHeader) {
     LoadTeam(base, 1);
-    EXPECT_EQ(BullpenLine(14, 1, FalseValue), "   Mays, Rob         R    6  4 20 60   0    90    85   30  60 3.00");
-    EXPECT_EQ(BullpenLine(11, 1, FalseValue), "   Jones, Hal        l   15 10  0 32  31   220   210   60 120 3.50");
-    EXPECT_EQ(BullpenLine(16, 1, FalseValue), "   Owen, Jim         L    3  4  2 45   2    70    72   25  40 4.10");
+    EXPECT_EQ(BullpenLine(14, 1, false), "   Mays, Rob         R    6  4 20 60   0    90    85   30  60 3.00");
+    EXPECT_EQ(BullpenLine(11, 1, false), "   Jones, Hal        l   15 10  0 32  31   220   210   60 120 3.50");
+    EXPECT_EQ(BullpenLine(16, 1, false), "   Owen, Jim         L    3  4  2 45   2    70    72   25  40 4.10");
 }
 
 TEST_F(BullpenLinesTest, StatusMarks) {
@@ -55,8 +53,8 @@ TEST_F(BullpenLinesTest, StatusMarks) {
     g.WarmUp(15, 1) = 1;
     EXPECT_EQ(Mark(13), "T ");  // throwing covers the rest days
     EXPECT_EQ(Mark(14), "W ");
-    EXPECT_EQ(Mark(14, TrueValue), "T ");  // told to throw from the warm-up window
-    EXPECT_EQ(Mark(15, TrueValue), "W ");
+    EXPECT_EQ(Mark(14, true), "T ");  // told to throw from the warm-up window
+    EXPECT_EQ(Mark(15, true), "W ");
 
     // The pitcher on the mound and the used ones are "x" whatever else holds.
     g.WarmUp(10, 1) = 5;

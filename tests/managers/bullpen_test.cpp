@@ -34,7 +34,7 @@ protected:
         StartGame(2, 10, 7);
         TeamState.ComputerManages[1] = TeamState.ComputerManages[2] = true;
     }
-    int32_t Bring(int32_t preselected = 0, int32_t forceWindow = FalseValue, int32_t team = 2) {
+    int32_t Bring(int32_t preselected = 0, bool forceWindow = false, int32_t team = 2) {
         const int32_t depth = ScreenStackDepth();
         int32_t p = -1;
         BULL1(p, team, preselected, forceWindow);
@@ -381,7 +381,7 @@ TEST_F(BullpenTest, WarmUpOnlyWindow) {
     ConfigSettings.WarmupRule = true;
     Recorder& rec = Record();
     rec.PushKeys("\r\r");
-    EXPECT_EQ(Bring(0, TrueValue, 1), 0);
+    EXPECT_EQ(Bring(0, true, 1), 0);
     EXPECT_TRUE(rec.Shown(" She'll get up and start throwing! "));
     EXPECT_EQ(BullpenGame.WarmUp(15, 1), 10);  // warm at once when picked again
     EXPECT_EQ(TeamState.TeamCurrentPitcher[1], 10);

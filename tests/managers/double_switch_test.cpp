@@ -23,7 +23,7 @@ protected:
         LoadTeam(base, 2);
         StartGame(2, 10, 8);
         int32_t p = 0;
-        BULL1(p, 2, 15, FalseValue);
+        BULL1(p, 2, 15, false);
         ASSERT_EQ(Roster.PlayerName(9, 2), "Nash, Ted");
     }
     bool Switch(int32_t pointer, const std::vector<float>& draws = {0.5f, 0.5f, 0.5f}) {
@@ -108,7 +108,7 @@ TEST_F(DoubleSwitchTest, APitcherOnTheBenchIsNeverUsed) {
     TeamState = {};
     StartGame(2, 10, 8);
     int32_t p = 0;
-    BULL1(p, 2, 15, FalseValue);
+    BULL1(p, 2, 15, false);
     EXPECT_TRUE(Switch(6, {0.5f, 0.5f}));
     EXPECT_EQ(Roster.PlayerName(9, 2), "Ashby, Dan");
 }

@@ -68,7 +68,7 @@ TEST_F(PinchTest, ComputerPinchHitsForThePitcher) {
     GameState.it = 2;
     GameState.ip = 10;
     int32_t p = 0;
-    BULL1(p, 1, 0, FalseValue);
+    BULL1(p, 1, 0, false);
     ASSERT_GE(p, 11);
     EXPECT_EQ(r.PlayerName(9, 1), r.PlayerName(p, 1));
     EXPECT_EQ(r.LineupPosition(9, 1), 1);

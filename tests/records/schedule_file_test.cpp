@@ -305,15 +305,25 @@ TEST_F(ScheduleFile, ATeamNameWithAFolderIsRefused) {
 TEST_F(ScheduleFile, IsValidDateTable) {
     const struct {
         const char* text;
-        int32_t valid;
+        bool valid;
     } cases[] = {
-        {"04/01/25", TrueValue},  {"12/31/99", TrueValue},  {"01/01/00", TrueValue},
-        {"02/31/25", TrueValue},  // month lengths are not checked
-        {"04-01-25", TrueValue},  // nor the separators
-        {"13/01/25", FalseValue}, {"00/10/25", FalseValue}, {"04/00/25", FalseValue},
-        {"04/32/25", FalseValue}, {"4/01/25", FalseValue},  {"04/1/25", FalseValue},
-        {"04/01/5", FalseValue},  {"04/01/2a", FalseValue}, {" 4/01/25", FalseValue},
-        {"", FalseValue},         {"+4/01/25", FalseValue},
+        {"04/01/25", true},
+        {"12/31/99", true},
+        {"01/01/00", true},
+        {"02/31/25", true},  // month lengths are not
+                             // checked
+        {"04-01-25", true},  // nor the separators
+        {"13/01/25", false},
+        {"00/10/25", false},
+        {"04/00/25", false},
+        {"04/32/25", false},
+        {"4/01/25", false},
+        {"04/1/25", false},
+        {"04/01/5", false},
+        {"04/01/2a", false},
+        {" 4/01/25", false},
+        {"", false},
+        {"+4/01/25", false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsValidDate(c.text), c.valid) << c.text;
 }

@@ -79,7 +79,7 @@ TEST_F(ShippedSchedule, EveryTeamPlays81AtHomeAndOnceADate) {
         ASSERT_NE(ScheduleRun.SchedLine[0], 'D');
         ScheduleRun.SchedDate = Mid(ScheduleRun.SchedLine, 3, 8);
         const std::string& date = ScheduleRun.SchedDate;
-        ASSERT_EQ(IsValidDate(date), TrueValue) << date;
+        ASSERT_TRUE(IsValidDate(date)) << date;
         // "MM/DD/YY" of one year sorts by date.
         EXPECT_GT(date, lastDate);
         lastDate = date;

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(BannersTest, BannerEndsLitWithTheBattersName) {
-    bb::ConfigSettings.Fireworks = "N";
+    bb::ConfigSettings.Fireworks = false;
     for (const auto& [rows, cols] : {std::pair{25, 80}, std::pair{44, 102}}) {
         SCOPED_TRACE(cols);
         SetConsole(rows, cols);
@@ -62,7 +62,7 @@ TEST_F(BannersTest, BannerEndsLitWithTheBattersName) {
 }
 
 TEST_F(BannersTest, NoWaitBeforeTheBannerWithTheGameScreenOff) {
-    bb::ConfigSettings.Fireworks = "N";
+    bb::ConfigSettings.Fireworks = false;
     bb::ScreenLayout.GameScreenOn = false;
     const long long t0 = plat::SleptMs();
     bb::HomeRunBanner();

@@ -62,13 +62,13 @@ TEST_F(FilesProgramsTest, FindKeyedLine) {
 TEST_F(FilesProgramsTest, CheckRecordLengthNeverCreatesTheFile) {
     dir.Write("two.stb", std::string(324, 'x'));
     dir.Write("odd.stb", std::string(325, 'x'));
-    int32_t ok = 99;
+    bool ok = false;
     CheckRecordLength("two.stb", 162, ok);
-    EXPECT_EQ(ok, TrueValue);
+    EXPECT_TRUE(ok);
     CheckRecordLength("ODD.STB", 162, ok);
-    EXPECT_EQ(ok, FalseValue);
+    EXPECT_FALSE(ok);
     CheckRecordLength("none.stb", 162, ok);
-    EXPECT_EQ(ok, TrueValue);
+    EXPECT_TRUE(ok);
     EXPECT_FALSE(fs::exists("none.stb"));
 }
 

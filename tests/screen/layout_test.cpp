@@ -156,12 +156,12 @@ TEST_F(LayoutTest, BarOnALargeConsole) {
 TEST_F(LayoutTest, CanadianTeams) {
     struct Case {
         const char* name;
-        int32_t expected;
+        bool expected;
     };
-    for (const Case& c : {Case{"Toronto Blue Jays", TrueValue}, Case{"montreal", TrueValue},
-                          Case{"Les Expos", TrueValue}, Case{"Edmonton", TrueValue}, Case{"Xxxxnmonyy", TrueValue},
-                          Case{"Abcdators", TrueValue}, Case{"Gladiators", FalseValue}, Case{"Boston", FalseValue},
-                          Case{"Detroit", FalseValue}, Case{"ATOR", FalseValue}, Case{"", FalseValue}})
+    for (const Case& c :
+         {Case{"Toronto Blue Jays", true}, Case{"montreal", true}, Case{"Les Expos", true}, Case{"Edmonton", true},
+          Case{"Xxxxnmonyy", true}, Case{"Abcdators", true}, Case{"Gladiators", false}, Case{"Boston", false},
+          Case{"Detroit", false}, Case{"ATOR", false}, Case{"", false}})
         EXPECT_EQ(IsCanadianTeam(c.name), c.expected) << c.name;
 }
 

@@ -42,7 +42,7 @@ TEST_F(ScoreboardTest, FrameAndTickerFrameReachTheRightEdge) {
     for (const auto& [rows, cols] : {std::pair{25, 80}, std::pair{44, 102}}) {
         SCOPED_TRACE(cols);
         SetConsole(rows, cols);
-        bb::DrawScoreboard(bb::TrueValue, bb::FalseValue);
+        bb::DrawScoreboard(true, false);
         EXPECT_EQ(Bytes(1, 1, 43), Chr(213) + std::string(41, '\xcd') + Chr(209));
         EXPECT_EQ(Bytes(1, 44, cols - 43), std::string(static_cast<size_t>(cols - 44), '\xcd') + Chr(184));
         EXPECT_EQ(Bytes(2, 1, 43), Chr(179) + "             1 2 3 4 5 6 7 8 9 10 R  H  E" + Chr(179));
@@ -63,7 +63,7 @@ TEST_F(ScoreboardTest, FrameAndTickerFrameReachTheRightEdge) {
 }
 
 TEST_F(ScoreboardTest, FullRedrawShowsTheInningsTotalsAndTheHalfInPlay) {
-    bb::DrawScoreboard(bb::TrueValue, bb::TrueValue);
+    bb::DrawScoreboard(true, true);
     // Visitors bat in the third with one run so far; the home team has not batted.
     EXPECT_EQ(Bytes(3, 2, 41),
               bb::FixLen("27 Aces", 12) + " 0 2" + Chr(219) + "1" + std::string(14, ' ') + "  3  5  0");
@@ -78,7 +78,7 @@ TEST_F(ScoreboardTest, TopOfTheFirstMarksTheVisitorsCellOnly) {
     bb::LineScore = {};
     bb::GameState.Inning = 1;
     bb::GameState.InningColumn = 1;
-    bb::DrawScoreboard(bb::TrueValue, bb::FalseValue);
+    bb::DrawScoreboard(true, false);
     EXPECT_EQ(Bytes(3, 14, 2), Chr(219) + " ");
     EXPECT_EQ(Attrs(3, 14, 2), Same(2, kInput));
     EXPECT_EQ(Bytes(4, 14, 20), std::string(20, ' '));
@@ -94,13 +94,13 @@ TEST_F(ScoreboardTest, HalfInningChangesMoveTheMark) {
     g.it = 2;
     runs(1, 3) = 0;
     runs(2, 2) = 1;
-    bb::DrawScoreboard(bb::TrueValue, bb::TrueValue);
+    bb::DrawScoreboard(true, true);
     EXPECT_EQ(Bytes(4, 16, 2), Chr(219) + "1");
 
     // The visitors come to bat in the third.
     g.Inning = g.InningColumn = 3;
     g.it = 1;
-    bb::DrawScoreboard(bb::FalseValue, bb::FalseValue);
+    bb::DrawScoreboard(false, false);
     EXPECT_EQ(Bytes(4, 16, 4), " 1  ");
     EXPECT_EQ(Attrs(4, 16, 2), Same(2, kTicker));
     EXPECT_EQ(Bytes(3, 18, 2), Chr(219) + " ");
@@ -108,7 +108,7 @@ TEST_F(ScoreboardTest, HalfInningChangesMoveTheMark) {
 
     // Then the home team.
     g.it = 2;
-    bb::DrawScoreboard(bb::FalseValue, bb::FalseValue);
+    bb::DrawScoreboard(false, false);
     EXPECT_EQ(Bytes(4, 18, 2), Chr(219) + " ");
     EXPECT_EQ(Attrs(4, 18, 2), Same(2, kInput));
     EXPECT_EQ(Bytes(3, 18, 2), " 0");
@@ -120,7 +120,7 @@ TEST_F(ScoreboardTest, HalfInningChangesMoveTheMark) {
 TEST_F(ScoreboardTest, TotalsAndBigInningsKeepTheirColumns) {
     bb::LineScore.TeamRuns[1] = 12;
     bb::LineScore.ScoreboardRuns(1, 3) = 10;
-    bb::DrawScoreboard(bb::TrueValue, bb::FalseValue);
+    bb::DrawScoreboard(true, false);
     EXPECT_EQ(Bytes(3, 34, 3), " 12");
     EXPECT_EQ(Bytes(3, 18, 2), "10");  // no room for the mark from ten runs on
     EXPECT_EQ(Attrs(3, 18, 2), Same(2, kInput));
@@ -132,7 +132,7 @@ TEST_F(ScoreboardTest, InningElevenStartsANewPage) {
     g.Inning = g.InningColumn = 10;
     g.it = 2;
     for (int k = 1; k <= 10; ++k) runs(1, k) = runs(2, k) = 1;
-    bb::DrawScoreboard(bb::TrueValue, bb::TrueValue);
+    bb::DrawScoreboard(true, true);
     EXPECT_EQ(Bytes(3, 32, 2), " 1");
 
     // The game loop empties the columns at the top of the eleventh.
@@ -141,7 +141,7 @@ TEST_F(ScoreboardTest, InningElevenStartsANewPage) {
     g.it = 1;
     runs.Clear();
     runs(1, 1) = 1;
-    bb::DrawScoreboard(bb::FalseValue, bb::FalseValue);
+    bb::DrawScoreboard(false, false);
     EXPECT_EQ(Bytes(3, 14, 20), Chr(219) + "1" + std::string(18, ' '));
     EXPECT_EQ(Bytes(4, 14, 20), std::string(20, ' '));
 }
@@ -153,20 +153,20 @@ TEST_F(ScoreboardTest, HomeRunThatLeavesTheHomeTeamShortOnlyUpdatesTheOuts) {
     g.it = 2;
     ls.TeamRuns[1] = 5;
     ls.TeamRuns[2] = 3;
-    bb::DrawScoreboard(bb::TrueValue, bb::TrueValue);
+    bb::DrawScoreboard(true, true);
     const std::string row3 = Bytes(3, 1, 42), row4 = Bytes(4, 1, 42);
 
     bb::PlayState.HomeRunHit = true;
     ls.TeamRuns[2] = 5;  // tied
     ls.ScoreboardRuns(2, 9) = 2;
     g.Outs = 1;
-    bb::DrawScoreboard(bb::FalseValue, bb::FalseValue);
+    bb::DrawScoreboard(false, false);
     EXPECT_EQ(Bytes(3, 1, 42), row3);
     EXPECT_EQ(Bytes(4, 1, 42), row4);
     EXPECT_EQ(Bytes(5, 9, 2), " 1");
 
     ls.TeamRuns[2] = 6;  // ahead: drawn as usual
-    bb::DrawScoreboard(bb::FalseValue, bb::FalseValue);
+    bb::DrawScoreboard(false, false);
     EXPECT_EQ(Bytes(4, 34, 3), "  6");
     EXPECT_EQ(Bytes(4, 30, 2), Chr(219) + "2");
 }
@@ -262,7 +262,7 @@ protected:
         g.BattingSlot = 3;    // Carver
         bb::LineScore.ScoreboardRuns(1, 3) = 0;
         bb::LineScore.TeamRuns[1] = 2;
-        bb::DrawScoreboard(bb::TrueValue, bb::TrueValue);
+        bb::DrawScoreboard(true, true);
         bb::Defens(0);
         bb::DrawRunners();
     }
@@ -272,7 +272,7 @@ protected:
         bb::PlayByPlay.PlayTextCount = 0;
     }
     static void Redraw() {
-        bb::DrawScoreboard(bb::FalseValue, bb::FalseValue);
+        bb::DrawScoreboard(false, false);
         bb::DrawRunners();
     }
 };

@@ -67,9 +67,9 @@ void BuildLeague() {
     ClearRosterArrays();
     FillBuiltInTables();
     ConfigSettings = ConfigSettingsRecord{};
-    ConfigSettings.ParkEffects = "N";
+    ConfigSettings.ParkEffects = false;
     ConfigSettings.HomeFieldFactor = 3;
-    ConfigSettings.DeadballAdj = "N";
+    ConfigSettings.DeadballAdj = false;
     RunOptions = RunOptionsRecord{};
     RunOptions.PerformanceFocusing = "N";
     RunOptions.EraNormalization = "N";

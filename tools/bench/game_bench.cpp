@@ -92,7 +92,7 @@ bool PrepareGame(int32_t n) {
     TeamInfo.TeamFile[2] = kTeams[b];
     for (int32_t t = 1; t <= 2; ++t)
         if (!LoadTeam(t).Loaded) return false;
-    if (ConfigSettings.ParkEffects == "Y") ComputeParkFactors();
+    if (ConfigSettings.ParkEffects) ComputeParkFactors();
     ComputerManagesBoth();
     GetStartingPitchers();
     for (int32_t t = 1; t <= 2; ++t) {
