@@ -43,8 +43,8 @@ int32_t FieldDetail(int32_t outfielder) {
     }
 }
 
-// The three lines of an extra-base hit; the batter is named for the hit down
-// the line (step 2) and for any but the plain one (step 3).
+// The three lines of an extra-base hit; the batter is named in the second
+// line for the hit down the line and in the third for any but the plain one.
 void NarrateDrive(PlayKey (*key)(int32_t, int32_t), int32_t detail, RosterSlot fielder) {
     ShowText(key(1, detail), RosterSlot(), GameState.it);
     if (detail == 4)

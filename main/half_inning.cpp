@@ -76,7 +76,7 @@ int32_t PitcherSlotOf(const std::string& name, int32_t team) {
     return FindPlayer(FirstPitcherSlot, LastPitcherSlotOf(team), team, name, 0);
 }
 
-// Step 8: a fielding team whose pitcher's batting slot no longer holds its
+// The pitcher's slot of the line-up check: a fielding team whose pitcher's batting slot no longer holds its
 // last pitcher (a pinch hitter or runner batted for him). A computer team
 // may let that player pitch; otherwise ProblemSlot names the slot.
 void CheckPitcherSlot() {
@@ -117,7 +117,8 @@ void CheckPitcherSlot() {
     if (pitchers > 1) MessageBox("More than one pitcher in batting order! ");
 }
 
-// Step 11 for a player who is not a pitcher: where he stays in the field.
+// The player who batted for the pitcher stays in but cannot pitch: the
+// position he takes.
 void AskStayPosition(int32_t s) {
     const GameStateRecord& g = GameState;
     const ScreenLayoutRecord& L = ScreenLayout;
@@ -149,7 +150,10 @@ void AskStayPosition(int32_t s) {
     }
 }
 
-// Steps 10 to 12: the pitching change the line-up check asked for.
+// The pitching change the line-up check asked for: the player who batted for
+// the pitcher may stay in (as the pitcher when he is one, else at a position
+// of the user's choice); otherwise the bullpen brings a reliever, and the
+// screen is drawn again.
 void ReplacePitcher() {
     GameStateRecord& g = GameState;
     GameLoopRecord& l = GameLoop;

@@ -231,7 +231,8 @@ GameStep SwapPositions() {
     return GameStep::BatterUp;
 }
 
-// Step 8: the first request that applies; BatterUp when a move restarts the
+// What the manager asked for (documentation, score card, box score, moves):
+// the first request that applies; BatterUp when a move restarts the
 // pass, PitchEvents when none is pending.
 GameStep CarryOutRequests() {
     const GameStateRecord& g = GameState;

@@ -116,17 +116,17 @@ void CleanUpForMainMenu() {
     ScheduleRunRecord& r = ScheduleRun;
     RunOptionsRecord& o = RunOptions;
 
-    // 1. Every file of the run.
+    // Every file of the run closed.
     StatFiles.GameResultsOpen = false;
     ReleaseStatFiles();
     s.SeriesFileOpen = false;
     s.SeriesLines.clear();
     s.SeriesNextLine = 0;
 
-    // 2. No schedule date equals it, so the next schedule run refreshes its standings first.
+    // No schedule date equals it, so the next schedule run refreshes its standings first.
     RunFlow.LastStandingsDate = "qwertyui";
 
-    // 3.
+    // The run's flags and counters.
     r.ScheduleRunning = r.SeriesRunning = false;
     RunFlow.QuitAfterGame = RunFlow.PauseAfterGame = RunFlow.ManualGame = false;
     r.GamesInEntry = r.GamesDoneInEntry = r.GamesPlayed = r.GamesInRun = 0;
@@ -138,7 +138,7 @@ void CleanUpForMainMenu() {
     DropHeldOutputs();
     s.HoldOutputs = false;
 
-    // 4.
+    // The run's names, filter and per-team options.
     for (std::string* t : {&o.VisitorTeamFile,    &o.HomeTeamFile,        &o.StatFile,
                            &o.BoxScoreFile,       &o.ScoreCardFile,       &o.LineScoreFile,
                            &o.ScheduleFile,       &o.SeriesFile,          &r.FilterTeam,
@@ -151,7 +151,7 @@ void CleanUpForMainMenu() {
     o.PauseGameOption = o.PauseDayOption = "N";
     ScreenLayout.PhotoFile = ConfigSettings.FieldPhoto;
 
-    // 5.
+    // The per-run tables.
     ClearStandings();
     ClearHighlights();
     o.AutoLineupOption.Clear();

@@ -296,7 +296,7 @@ void ParseOptions(int32_t count, OptionSource source) {
         }
     }
 
-    // 1. Home-field factor.
+    // Home-field factor: "Y" the usual 3, "N" none, else the number.
     if (IsSet(c.homeField)) {
         if (c.homeField == "Y")
             cfg.HomeFieldFactor = 3;
@@ -305,10 +305,10 @@ void ParseOptions(int32_t count, OptionSource source) {
         else
             cfg.HomeFieldFactor = ValInt(c.homeField);
     }
-    // 2. Team files: base names of at most 8 characters.
+    // Team files: base names of at most 8 characters.
     o.VisitorTeamFile = Left(BeforeDot(o.VisitorTeamFile), 8);
     o.HomeTeamFile = Left(BeforeDot(o.HomeTeamFile), 8);
-    // 3. Console size, when in range.
+    // Console size, when in range.
     if (!c.cols.empty()) {
         const int32_t n = ValInt(c.cols);
         if (n > 0 && n < 200) ScreenLayout.ConsoleCols = n;
@@ -317,17 +317,17 @@ void ParseOptions(int32_t count, OptionSource source) {
         const int32_t n = ValInt(c.rows);
         if (n > 0 && n < 100) ScreenLayout.ConsoleRows = n;
     }
-    // 4.
+    // Names as given, without trailing blanks.
     o.VisitorManual = RTrim(o.VisitorManual);
     o.HomeManual = RTrim(o.HomeManual);
     o.EraNormalization = RTrim(o.EraNormalization);
-    // 5. The human-managed team list.
+    // The human-managed team list.
     ApplyManual(o.VisitorManual, o.VisitorTeamFile, "/VM:");
     ApplyManual(o.HomeManual, o.HomeTeamFile, "/HM:");
-    // 6. Folders.
+    // Folders end in a separator.
     cfg.DataPath = FolderWithSeparator(cfg.DataPath);
     cfg.WritePath = FolderWithSeparator(cfg.WritePath);
-    // 7. Schedule and series files; a name that is set keeps its run going.
+    // Schedule and series files; a name that is set keeps its run going.
     if (!o.ScheduleFile.empty()) {
         ScheduleRun.ScheduleRunning = true;
         o.ScheduleFile = RTrim(BeforeDot(o.ScheduleFile)) + ".SCH";
@@ -336,26 +336,26 @@ void ParseOptions(int32_t count, OptionSource source) {
         ScheduleRun.SeriesRunning = true;
         o.SeriesFile = RTrim(BeforeDot(o.SeriesFile)) + ".SER";
     }
-    // 8.
+    // The statistics file's base name.
     if (!o.StatFile.empty()) o.StatFile = StatBaseName(o.StatFile);
-    // 9.
+    // The rotation when none was asked for.
     if (o.RotationMethod.empty()) o.RotationMethod = "S5";
-    // 10.
+    // Sound follows its option.
     cfg.SoundOn = cfg.SoundOption == "Y";
-    // 11. Automatic line-ups; only the game options dialogs switch them off.
+    // Automatic line-ups; only the game options dialogs switch them off.
     if (o.AutoLineupAll == "Y") o.AutoLineupOption[1] = o.AutoLineupOption[2] = true;
     if (o.VisitorAutoLineup == "Y") o.AutoLineupOption[1] = true;
     if (o.HomeAutoLineup == "Y") o.AutoLineupOption[2] = true;
-    // 12. Batting orders.
+    // Batting orders.
     if (IsOrderLetter(o.AutoOrderAll)) o.BattingOrderOption[1] = o.BattingOrderOption[2] = Left(o.AutoOrderAll, 1);
     if (IsOrderLetter(o.VisitorOrderOption)) o.BattingOrderOption[1] = Left(o.VisitorOrderOption, 1);
     if (IsOrderLetter(o.HomeOrderOption)) o.BattingOrderOption[2] = Left(o.HomeOrderOption, 1);
-    // 13.
+    // The pauses are "Y" or "N".
     if (o.PauseGameOption != "Y") o.PauseGameOption = "N";
     if (o.PauseDayOption != "Y") o.PauseDayOption = "N";
-    // 14.
+    // The fireworks' colours.
     if (!c.colour.empty()) o.FireworksColor = c.colour;
-    // 15. Colours.
+    // Colours.
     SetColorScheme(cfg.ColorScheme);
     SetFixedColors();
 
