@@ -19,9 +19,7 @@ void PutU32(std::span<uint8_t> b, size_t off, uint32_t v) {
 
 }  // namespace
 
-void CheckField(size_t size, size_t off, size_t n) {
-    if (off > size || n > size - off) throw RunTimeError(kErrSubscript, "record field outside its buffer");
-}
+void ThrowFieldOutside() { throw RunTimeError(kErrSubscript, "record field outside its buffer"); }
 
 void CheckRecordLength(size_t have, size_t want) {
     if (have != want) ThrowSubscript(static_cast<int>(have), static_cast<int>(want), static_cast<int>(want));

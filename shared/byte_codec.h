@@ -16,8 +16,13 @@
 
 namespace bb {
 
-// Throws RunTimeError(9) unless n bytes at off lie inside a buffer of size bytes.
-void CheckField(size_t size, size_t off, size_t n);
+// Throws RunTimeError(9) unless n bytes at off lie inside a buffer of size
+// bytes. The test is inline so that the optimiser sees that nothing after it
+// runs for a field outside the buffer; the throw stays out of line.
+[[noreturn]] void ThrowFieldOutside();
+inline void CheckField(size_t size, size_t off, size_t n) {
+    if (off > size || n > size - off) ThrowFieldOutside();
+}
 // Throws RunTimeError(9) unless a record's buffer is exactly want bytes long.
 void CheckRecordLength(size_t have, size_t want);
 
