@@ -27,7 +27,7 @@ inline constexpr PlayKey kPlayBatterUp = "010000";
 inline constexpr PlayKey kPlayBatterBackIn = "330000";
 
 // Ground ball fielded and thrown: 02 + position + step + 00.
-// Step 1 the grounder (player1: the fielder), step 2 the fielder gloves it and
+// At step 1 the grounder (player1: the fielder), step 2 the fielder gloves it and
 // throws (player1: the fielder; also the bunt fielder under position 4), step 3
 // the batter out at first (player1: the batter). About a third of the first
 // baseman's step-2 texts say "He flips" (the pitcher covers: scored 3-1).
@@ -51,7 +51,7 @@ inline constexpr PlayKey kPlayGrounderOutThird = "025300";
 inline constexpr PlayKey kPlayGrounderOutShort = "026300";
 
 // Infield roller: 03 + position + step + message variant. Slow rollers that are
-// fielded, balls through the infield and infield singles. Step 1 the ball
+// fielded, balls through the infield and infield singles. At step 1 the ball
 // (variant 1/2 for the second baseman and shortstop: 01 is up the middle for the
 // second baseman, 02 for the shortstop; 04 is a weak roller and always says so
 // with "slow", "chop", "dribble", "squib", "knub" or "tap"), step 2 the fielder
@@ -163,7 +163,7 @@ inline constexpr PlayKey kPlayPopUp = "050100";
 inline constexpr PlayKey kPlayPopUpFielder = "050200";
 inline constexpr PlayKey kPlayBuntPoppedUp = "050300";
 
-// A fly ball that is not deep. Step 1 the fly (names nobody; the first line
+// A fly ball that is not deep. At step 1 the fly (names nobody; the first line
 // the tag-up reads: about three in ten say "deep" or "long", two in ten are
 // short flies, the rest neither), step 2 the fielder under it (player1: the
 // fielder), step 3 the catch, also for infield catches (player1: the fielder).
@@ -173,7 +173,7 @@ inline constexpr PlayKey kPlayFlyCaught = "060300";
 
 // A deep ball to the outfield: 07 + 0 + step + detail (01 a high fly, 02 a
 // line drive; 02 steps 1-3 also narrate a liner that falls for a single).
-// Step 1 names nobody and always says "deep" or "long"; steps 2, 4 and 5 name
+// The step-1 texts name nobody and always say "deep" or "long"; steps 2, 4 and 5 name
 // the fielder (player1); step 3 names nobody.
 inline constexpr PlayKey kPlayDeepFlyHitHigh = "070101";
 inline constexpr PlayKey kPlayDeepFlyChaseHigh = "070201";
@@ -205,7 +205,7 @@ inline constexpr PlayKey kPlayHomeRunOverTheGlove = "090302";
 
 // An extra-base hit that clears the bases: 10 + 0 + step + detail (01 any field,
 // 02 centre or right, 03 centre or left, 04 down the left or right field line).
-// Step 1 names nobody; step 2 names the fielder (the batter for 04); step 3
+// The step-1 texts name nobody; step 2 names the fielder (the batter for 04); step 3
 // the fielder for 01, otherwise the batter.
 inline constexpr PlayKey kPlayGapDriveHitAnyField = "100101";
 inline constexpr PlayKey kPlayGapDriveHitRightCenter = "100102";
@@ -225,7 +225,7 @@ inline constexpr PlayKey kPlayGapDriveRelayDownTheLine = "100304";
 inline constexpr PlayKey kPlayExtraBasesRounding = "100400";
 inline constexpr PlayKey kPlayTripleIn = "100500";
 
-// A double: 11 + 0 + step + detail (details as for the extra-base hit). Step 1
+// A double: 11 + 0 + step + detail (details as for the extra-base hit). At step 1
 // names nobody; step 2 the fielder (the batter for 04); step 3 the fielder for
 // 01, otherwise the batter; step 4 the batter.
 inline constexpr PlayKey kPlayDoubleHitAnyField = "110101";
@@ -245,7 +245,7 @@ inline constexpr PlayKey kPlayDoubleSafeRightCenter = "110402";
 inline constexpr PlayKey kPlayDoubleSafeLeftCenter = "110403";
 inline constexpr PlayKey kPlayDoubleSafeDownTheLine = "110404";
 
-// A single in the air to an outfielder: 12 + position + step + variant. Step 1
+// A single in the air to an outfielder: 12 + position + step + variant. At step 1
 // names nobody; step 2 the batter for variant 02, otherwise the fielder; step 3
 // the batter.
 inline constexpr PlayKey kPlayOutfieldSingleLeftHitVariant1 = "127101";
@@ -435,7 +435,7 @@ inline constexpr PlayKey kPlayRunnerNotGoing = "310014";
 inline constexpr PlayKey kPlayRunConceded = "310015";
 
 // The moment before the pitch. 32/1 player1: the pitcher; the others name
-// nobody. Step 2 runners on (01 one, 02 more), step 3 (01 runners on, 02 bases
+// nobody. At step 2 runners on (01 one, 02 more), step 3 (01 runners on, 02 bases
 // empty), step 4 the pitch (01 when lines are already queued, else 02).
 inline constexpr PlayKey kPlayPitcherSets = "320100";
 inline constexpr PlayKey kPlayRunnerOnBase = "320201";
