@@ -162,12 +162,10 @@ TEST_F(MainMenuTest, TeamPickersAndSetUpReturnToTheMenu) {
 // The statistics name the set-up's dialog gave is forgotten when the
 // pickers are left for the menu.
 TEST_F(MainMenuTest, LeavingThePickersForgetsTheStatisticsName) {
-    bb::SetUpScreenHooks hooks;
-    hooks.StatsRecordingDialog = [] {
+    bb::SetUpScreens.StatsRecordingDialog = [] {
         bb::RunOptions.StatFile = "T9";
         return true;
     };
-    bb::SetSetUpScreenHooks(hooks);
     backend->PushKeys(" \r\x1b\x1b");
     EXPECT_EQ(RunProgram(), 0);
     EXPECT_TRUE(backend->Saw("Dbl-click (or Enter) VISITING TEAM"));
