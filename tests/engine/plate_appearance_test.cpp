@@ -31,6 +31,20 @@ std::vector<float> Limits(const OutcomeBands& b) {
 
 class PlateAppearanceTest : public EngineTest {};
 
+// League totals in which the fielding team's league (2) scores at twice the
+// rate of the batting team's (1): weighted hits per out 0.5 against 1.
+void FieldingLeagueScoresTwiceAsMuch() {
+    LeagueAveragesRecord& a = LeagueAverages;
+    for (int32_t league = 1; league <= 2; ++league) {
+        a.LeagueInnings[league] = 1400;
+        a.LeagueHits[league] = 1300 * league;
+        a.LeagueDoubles[league] = 250 * league;
+        a.LeagueTriples[league] = 30 * league;
+        a.LeagueHomeRuns[league] = 150 * league;
+        a.LeagueWalks[league] = 500 * league;
+    }
+}
+
 }  // namespace
 
 TEST(RatingHelpers, Formulas) {
@@ -89,6 +103,49 @@ TEST_F(PlateAppearanceTest, BandsForAFixedBatterAndPitcher) {
         {"visiting batter, home-field factor 3",
          [] { ConfigSettings.HomeFieldFactor = 3; },
          {0.909668f, 0.003505f, 0.0908173f, 0.0936977f, 0.2453381f, 0.2982284f, 0.3052982f, 0.3389810f}},
+        // Strength 120 against 100: s = 1.1 on both sides' ten rates.
+        {"batting team's league stronger",
+         [] { LeagueAverages.LeagueStrength[1] = 120; },
+         {0.938f, 0.003505f, 0.1090330f, 0.1119135f, 0.2987678f, 0.3630206f, 0.3715802f, 0.4124097f}},
+        // The batter into a league of twice the offence: k = 2, f = 1120 / 770.
+        {"batter normalised into the other league",
+         [] {
+             FieldingLeagueScoresTwiceAsMuch();
+             RunOptions.EraNormalization = "H";
+         },
+         {0.938f, 0.003505f, 0.1315029f, 0.1343834f, 0.3602837f, 0.4376116f, 0.4479107f, 0.4970847f}},
+        // The pitcher into a league of half the offence: k = 1/2,
+        // g = 0.5 x 833.2 / (583.2 + 95 + 30).
+        {"pitcher normalised into the other league",
+         [] {
+             FieldingLeagueScoresTwiceAsMuch();
+             RunOptions.EraNormalization = "V";
+         },
+         {0.938f, 0.003505f, 0.0552716f, 0.0581521f, 0.1495315f, 0.1809266f, 0.1850924f, 0.2050506f}},
+        // Rest rules: 60 pitches against an endurance of 107 (3213 season
+        // pitches over 30 games) in place of the starter's -0.05.
+        {"rest rules: fatigue by pitches",
+         [] {
+             TeamInfo.TeamRestRules[2] = true;
+             GamePitchingLine.PitchCount[2] = 60;
+         },
+         {0.9896308f, 0.003505f, 0.0908173f, 0.0936977f, 0.2540951f, 0.3078060f, 0.3148902f, 0.3488611f}},
+        // The hit batsman five times as likely ("A"), a quarter as likely
+        // ("h", upper-cased); the plate appearances grow or shrink with it.
+        {"hit-by-pitch letter A",
+         [] { Roster.PlayerCode51(1, 1) = 'A'; },
+         {0.938f, 0.0034465f, 0.0892751f, 0.1036774f, 0.2558144f, 0.3081074f, 0.3150639f, 0.3482834f}},
+        {"hit-by-pitch letter h",
+         [] { Roster.PlayerCode51(1, 1) = 'h'; },
+         {0.938f, 0.0035162f, 0.0911124f, 0.0918325f, 0.2470742f, 0.3004251f, 0.3075227f, 0.3414157f}},
+        // A fast team reaches on errors more: e = 0.015 x 5 - 0.049 = 0.026,
+        // 575.4 plate appearances; at 3.5 the term is not yet on.
+        {"team mean speed 5",
+         [] { TeamInfo.TeamMeanSpeed[1] = 5; },
+         {0.938f, 0.0034411f, 0.0891332f, 0.0920136f, 0.2439108f, 0.2961221f, 0.3030677f, 0.3362352f}},
+        {"team mean speed 3.5",
+         [] { TeamInfo.TeamMeanSpeed[1] = 3.5f; },
+         {0.938f, 0.003505f, 0.0908173f, 0.0936977f, 0.2484408f, 0.3016219f, 0.3086968f, 0.3424817f}},
     };
     for (const Case& c : cases) {
         BuildGame();
@@ -128,16 +185,7 @@ TEST_F(PlateAppearanceTest, RatesOfBothSides) {
 }
 
 TEST_F(PlateAppearanceTest, NormalisationIntoTheOtherLeague) {
-    // The fielding team's league scores at twice the rate of the batter's.
-    LeagueAveragesRecord& a = LeagueAverages;
-    for (int32_t league = 1; league <= 2; ++league) {
-        a.LeagueInnings[league] = 1400;
-        a.LeagueHits[league] = 1300 * league;
-        a.LeagueDoubles[league] = 250 * league;
-        a.LeagueTriples[league] = 30 * league;
-        a.LeagueHomeRuns[league] = 150 * league;
-        a.LeagueWalks[league] = 500 * league;
-    }
+    FieldingLeagueScoresTwiceAsMuch();
     const MatchupLines lines = CurrentMatchupLines();
     const MatchupRates plain = PlateAppearanceRates(lines, 1);
     struct Case {
@@ -401,6 +449,49 @@ TEST_F(PlateAppearanceTest, DispatchByBand) {
         EXPECT_FALSE(PlayResults.InsideParkHomeRun) << c.name;
         EXPECT_EQ(GamePitchingLine.PitchCount[2], c.pitches) << c.name;
         EXPECT_EQ(EngineDiagnostics.DiagMatchUps, 2) << c.name;
+    }
+}
+
+// A home run stays inside the park when a draw falls below 0.01 x the
+// batter's speed - 0.05, except a drive that ends the game. The narrated
+// lines tell which it was (the inside-the-parker's "scores" against the long
+// drive).
+TEST_F(PlateAppearanceTest, InsideTheParkHomeRun) {
+    struct Case {
+        const char* name;
+        int32_t speed;
+        float draw;
+        bool homeBatsLate;  // the home team at bat in the ninth, a runner on first
+        int32_t visitorRuns;
+        bool inside;
+    } cases[] = {
+        {"fast batter, draw below his chance of 0.05", 10, 0.04f, false, 0, true},
+        {"fast batter, draw above it", 10, 0.06f, false, 0, false},
+        {"speed 5 has no chance", 5, 0.001f, false, 0, false},
+        {"the runner and the home team's 3 runs pass the visitors' 3: over the fence", 10, 0.04f, true, 3, false},
+        {"the visitors' 5 runs still ahead: inside", 10, 0.04f, true, 5, true},
+    };
+    for (const Case& c : cases) {
+        BuildGame();
+        GameState.PlayDelay = 1;
+        if (c.homeBatsLate) {
+            GameState.it = 2;
+            GameState.id = 1;
+            GameState.Inning = 9;
+            LineScore.TeamRuns[1] = c.visitorRuns;
+            LineScore.TeamRuns[2] = 3;
+            PutOn(Base::First, 7);
+        }
+        Roster.Speed(1, GameState.it) = c.speed;
+        const OutcomeBands b = PlateAppearanceBands();
+        rng::Script({(b.Triple + b.HomeRun) / 2, 0.35f, c.draw, 0.5f});
+        ResolvePlateAppearance();
+        rng::ClearScript();
+        const std::string lines = QueuedLines();
+        EXPECT_EQ(PlayState.ScoringNotation, "HR") << c.name;
+        EXPECT_EQ(lines.find("150004") != std::string::npos, c.inside) << c.name << "\n" << lines;
+        EXPECT_EQ(lines.find("090101") != std::string::npos, !c.inside) << c.name << "\n" << lines;
+        EXPECT_FALSE(PlayResults.InsideParkHomeRun) << c.name;
     }
 }
 
