@@ -29,6 +29,8 @@ constexpr int32_t kStarterOuts = 10;
 
 struct Outcomes {
     double walk = 0, hitByPitch = 0, single = 0, dbl = 0, triple = 0, homeRun = 0;
+    // What is left: outs and balls misplayed into a base.
+    double InPlay() const { return 1 - walk - hitByPitch - single - dbl - triple - homeRun; }
 };
 
 double Odds(double b, double p, double l) {
@@ -161,9 +163,12 @@ TEST_F(OddsRatioTest, LeagueBatterAgainstLeaguePitcherHitsLikeTheLeague) {
     ExpectRate("doubles", seen.dbl, shown * (1 - o * a.LeagueDoubleShare[2]) * a.LeagueDoubleRate[2], n);
     ExpectRate("triples", seen.triple, shown * (1 - o * a.LeagueTripleShare[2]) * a.LeagueTripleRate[2], n);
     ExpectRate("home runs", seen.homeRun, shown * (1 - o * a.LeagueHomeRunShare[2]) * a.LeagueHomeRunRate[2], n);
-    ExpectRate("hit batsmen", seen.hitByPitch, shown * 0.04 * m.pitcher.bb / m.Faced(), n);
-    EXPECT_NEAR(inPlay / double(n),
-                1 - seen.walk - seen.hitByPitch - seen.single - seen.dbl - seen.triple - seen.homeRun, 1e-9);
+    const Outcomes want = m.Predict(batter);
+    ExpectRate("hit batsmen", seen.hitByPitch, want.hitByPitch, n);
+    EXPECT_NEAR(want.hitByPitch, shown * 0.04 * m.pitcher.bb / m.Faced(), 1e-9);
+    // The balls in play against their own prediction: a small shift of every
+    // band that each rate alone would hide shows in their sum.
+    ExpectRate("balls in play", inPlay / double(n), want.InPlay(), n);
 }
 
 TEST_F(OddsRatioTest, StrongHitterAgainstWeakPitcher) {
@@ -184,6 +189,7 @@ TEST_F(OddsRatioTest, StrongHitterAgainstWeakPitcher) {
     ExpectRate("doubles", seen.dbl, want.dbl, n);
     ExpectRate("triples", seen.triple, want.triple, n);
     ExpectRate("home runs", seen.homeRun, want.homeRun, n);
+    ExpectRate("balls in play", inPlay / double(n), want.InPlay(), n);
     // Both sides above the league multiply: every rate beats the batter's own 1.3.
     EXPECT_GT(want.walk, 1.3 * average.walk);
     EXPECT_GT(want.single, 1.3 * average.single);
