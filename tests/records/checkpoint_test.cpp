@@ -4,7 +4,10 @@
 // manifest are never trusted.
 #include "records/checkpoint.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -86,6 +89,7 @@ TEST_F(CheckpointTest, CommitStoppedAfterAnyStepRecoversToOldOrNewState) {
             EXPECT_EQ(dir.Read("SEASON.B"), "old B");
             EXPECT_EQ(dir.Read("SEASON.STS"), "0123456789");
             // It did not exist at the old state: cut to nothing, in place.
+            EXPECT_TRUE(Exists("SEASON.STH"));
             EXPECT_EQ(dir.Read("SEASON.STH"), "");
             EXPECT_TRUE(r.Discarded);
             EXPECT_EQ(r.FilesCut, 2);
@@ -99,6 +103,35 @@ TEST_F(CheckpointTest, CommitStoppedAfterAnyStepRecoversToOldOrNewState) {
         EXPECT_FALSE(again.Finished || again.Discarded || again.Stale);
         EXPECT_EQ(again.FilesCut, 0);
     }
+}
+
+// An appended file committed empty is cut back to nothing in place, not
+// deleted: a run holds its statistics files open and locked, and a file
+// deleted and made again would leave the run writing into one that no
+// longer has a name, and the lock with it.
+TEST_F(CheckpointTest, AppendedFileCommittedEmptyIsCutInPlace) {
+    dir.Write("SEASON.STH", "");
+    Checkpoint cp = BeginCheckpoint(base);
+    cp.KeepLength(base + ".STH");
+    ASSERT_TRUE(cp.Commit());
+    const int held = open((dir.path() + "/SEASON.STH").c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(write(held, "game 1\r\n", 8), 8);
+
+    const CheckpointRecovery r = RecoverCheckpoint(base);
+    EXPECT_EQ(r.FilesCut, 1);
+    EXPECT_FALSE(r.CutFailed);
+    ASSERT_TRUE(Exists("SEASON.STH"));
+    EXPECT_EQ(dir.Read("SEASON.STH"), "");
+    struct stat open_file {
+    }, named_file{};
+    ASSERT_EQ(fstat(held, &open_file), 0);
+    ASSERT_EQ(stat((dir.path() + "/SEASON.STH").c_str(), &named_file), 0);
+    EXPECT_EQ(open_file.st_ino, named_file.st_ino) << "the file was replaced, not cut";
+    // What the run writes next lands in the named file.
+    ASSERT_EQ(write(held, "game 1\r\n", 8), 8);
+    close(held);
+    EXPECT_EQ(dir.Read("SEASON.STH"), "game 1\r\n");
 }
 
 TEST_F(CheckpointTest, JournalCutShortIsDiscarded) {
