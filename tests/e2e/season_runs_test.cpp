@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -184,13 +185,29 @@ std::vector<int> LineScoreGames(const std::vector<std::string>& lines) {
     return games;
 }
 
+// The seed of the kill moments: BASEBALL_KILL_SEED when it is set to a
+// number, else a new one.
+unsigned KillSeed() {
+    if (const char* given = std::getenv("BASEBALL_KILL_SEED"); given != nullptr && *given != '\0') {
+        char* end = nullptr;
+        const unsigned long value = std::strtoul(given, &end, 10);
+        if (end != nullptr && *end == '\0') return static_cast<unsigned>(value);
+        ADD_FAILURE() << "BASEBALL_KILL_SEED is not a number: " << given;
+    }
+    return std::random_device{}();
+}
+
 TEST_F(ShippedSeason, KilledAtRandomMomentsItResumesWithEveryGameOnce) {
     ASSERT_EQ(schedule.size(), 1296u);
     // With a line score file: the outputs of games played again are not
     // written twice either.
     const std::vector<std::string> command = {"/SCH:SEASON25.SCH", "/ST:S1", "/LS:S1LS.TXT", "/X"};
     const int64_t full = static_cast<int64_t>(schedule.size()) * kResultBytes;
-    const unsigned seed = std::random_device{}();
+    // A new seed each run, printed, so that a failure can be replayed with
+    // BASEBALL_KILL_SEED set to it.
+    const unsigned seed = KillSeed();
+    std::printf("kill moments seed %u (replay with BASEBALL_KILL_SEED=%u)\n", seed, seed);
+    std::fflush(stdout);
     SCOPED_TRACE("kill moments seed " + std::to_string(seed));
     std::mt19937 draw(seed);
     // Commits every game (a few rounds: each waits for the disk), every few
