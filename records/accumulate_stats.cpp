@@ -50,20 +50,9 @@ bool ScheduleRunning() { return IsSet(RunOptions.ScheduleFile); }
 
 int32_t PitchersUsedCount(int32_t team) { return std::clamp(TeamState.PitchersUsedCount[team], 0, 20); }
 
-void UpdateBatter(int32_t r, int32_t t, CountedNames& counted) {
-    if (!IsPlayer(r, t)) return;
-    std::string key;
-    PlayerStatKey(t, r, key);
-    const int32_t e = FindOrInsertBatterStat(key, BattingSide(PlayerTables.HandByPlayerNo(r, t)));
-    if (e == 0) return;
-    BatterStatRecord& b = BattingStatTable[e];
+// Adds one row's game to the player's season line.
+void AddBattingLine(BatterStatRecord& b, int32_t r, int32_t t) {
     const GameBattingLineRecord& g = GameBattingLine;
-
-    b.LastGame = ScheduleRun.GamesPlayed;
-    // The counters are the player's whole game: a pitcher who batted in the
-    // order and comes again among the pitchers used adds them only once.
-    if (!FirstTime(counted, PlayerTables.NameByPlayerNo(r, t))) return;
-    ++b.Games;
     b.AtBats += g.GameAtBats(r, t);
     b.AtBatsVsRight += g.GameAtBatsVsRight(r, t);
     b.AtBatsVsLeft += g.GameAtBatsVsLeft(r, t);
@@ -94,12 +83,35 @@ void UpdateBatter(int32_t r, int32_t t, CountedNames& counted) {
     b.GIDP += g.GameGIDP(r, t);
     b.SacrificeFlies += g.GameSacFlies(r, t);
     b.SacrificeHits += g.GameSacrificeHits(r, t);
+}
 
-    if (g.GameHits(r, t) > 0) {
+// One player's game: the rows (player numbers) that carry his name, each
+// with its own batting line (a player listed as a pitcher and as a hitter
+// may have batted as both). Every line is added; the game counts once.
+void UpdateBatter(const std::vector<int32_t>& rows, int32_t t) {
+    const int32_t r0 = rows.front();
+    if (!IsPlayer(r0, t)) return;
+    std::string key;
+    PlayerStatKey(t, r0, key);
+    const int32_t e = FindOrInsertBatterStat(key, BattingSide(PlayerTables.HandByPlayerNo(r0, t)));
+    if (e == 0) return;
+    BatterStatRecord& b = BattingStatTable[e];
+    const GameBattingLineRecord& g = GameBattingLine;
+
+    b.LastGame = ScheduleRun.GamesPlayed;
+    ++b.Games;
+    int32_t hits = 0, atBats = 0;
+    for (int32_t r : rows) {
+        AddBattingLine(b, r, t);
+        hits += g.GameHits(r, t);
+        atBats += g.GameAtBats(r, t);
+    }
+
+    if (hits > 0) {
         ++b.HitStreak;
-    } else if (g.GameAtBats(r, t) > 0) {
+    } else if (atBats > 0) {
         if (b.HitStreak >= HiliteStreakLength()) {
-            MakeHighlightText(r, t, Str(b.HitStreak) + "-game streak ends");
+            MakeHighlightText(r0, t, Str(b.HitStreak) + "-game streak ends");
             RecordHighlight();
         }
         b.HitStreak = 0;
@@ -195,12 +207,31 @@ std::vector<int32_t> SlotHistory(int32_t slot, int32_t team) {
     return numbers;
 }
 
+// Every player who batted or pitched: each number once (a player who moved
+// between slots, or a pitcher who batted and comes again among the pitchers
+// used), and the numbers of one name together.
 void AccumulateBatters(int32_t t) {
-    CountedNames counted;
+    std::vector<int32_t> numbers;
+    auto add = [&](int32_t r) {
+        if (IsPlayer(r, t) && std::find(numbers.begin(), numbers.end(), r) == numbers.end()) numbers.push_back(r);
+    };
     for (int32_t slot = 1; slot <= LineupSlots; ++slot)
-        for (int32_t r : SlotHistory(slot, t)) UpdateBatter(r, t, counted);
+        for (int32_t r : SlotHistory(slot, t)) add(r);
     if (GameState.DHInUse)
-        for (int32_t k = 1; k <= PitchersUsedCount(t); ++k) UpdateBatter(TeamState.PitchersUsed(k, t), t, counted);
+        for (int32_t k = 1; k <= PitchersUsedCount(t); ++k) add(TeamState.PitchersUsed(k, t));
+
+    std::vector<bool> counted(numbers.size(), false);
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (counted[i]) continue;
+        const std::string& name = PlayerTables.NameByPlayerNo(numbers[i], t);
+        std::vector<int32_t> rows;
+        for (size_t j = i; j < numbers.size(); ++j) {
+            if (counted[j] || PlayerTables.NameByPlayerNo(numbers[j], t) != name) continue;
+            counted[j] = true;
+            rows.push_back(numbers[j]);
+        }
+        UpdateBatter(rows, t);
+    }
 }
 
 void AccumulatePitchers(int32_t t) {
@@ -234,10 +265,7 @@ int32_t RestNeed(int32_t outs, bool starter) {
     return std::max(0, Int(std::sqrt(ip * 4.0f) - 1.6f));
 }
 
-void UpdateBatterRecord(int32_t playerNo, int32_t team) {
-    CountedNames counted;
-    UpdateBatter(playerNo, team, counted);
-}
+void UpdateBatterRecord(int32_t playerNo, int32_t team) { UpdateBatter({playerNo}, team); }
 
 void UpdateFielderRecord(int32_t playerNo, int32_t team, int32_t position) {
     CountedNames counted;

@@ -347,6 +347,28 @@ TEST_F(AccumulateTest, BattersAndFielders) {
     EXPECT_EQ(zane->FieldGames, 0) << "pinch hitting is not a game in the field";
 }
 
+// A player listed among the pitchers and among the hitters may bat under
+// both numbers in one game (his pitcher's row and his hitter's row): both
+// lines reach his season, which counts one game.
+TEST_F(AccumulateTest, APlayerWhoBattedUnderTwoNumbersKeepsBothLines) {
+    ASSERT_TRUE(Open());
+    PlayGameTwo();  // Ely (11) pitched and batted fourth: 0 for 2
+    Player(1, 5, "Ely, Ed", 'l');
+    bb::LineupNumbers(5, 1) = "05";
+    SetBatting(5, 1, {.ab = 3, .r = 1, .h = 2, .hr = 1});
+    bb::AccumulateGameStats();
+    const bb::BatterStatRecord* ely = Batter(1, 11);
+    ASSERT_NE(ely, nullptr);
+    EXPECT_EQ(Batter(1, 5), ely) << "one record for both rows";
+    EXPECT_EQ(ely->Games, 1);
+    EXPECT_EQ(ely->AtBats, 5);
+    EXPECT_EQ(ely->Hits, 2);
+    EXPECT_EQ(ely->Runs, 1);
+    EXPECT_EQ(ely->HomeRuns, 1);
+    EXPECT_EQ(ely->Strikeouts, 2);
+    EXPECT_EQ(ely->HitStreak, 1) << "two hits in the game, whichever row had them";
+}
+
 TEST_F(AccumulateTest, EarnedRunAverageAndRunsCreatedOfTheSeason) {
     ASSERT_TRUE(Open());
     PlayGameOne();
