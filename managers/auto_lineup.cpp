@@ -64,7 +64,10 @@ void Consider(int32_t team, int32_t s, int32_t p, int32_t c, const Table<bool, 1
 
     const int32_t other = 3 - team;
     const int32_t otherPitcher = TeamState.TeamCurrentPitcher[other];
+    // The day's starter, listed among the hitters too, stays off the field:
+    // he would come into the game twice.
     const int32_t ownPitcher = TeamState.TeamCurrentPitcher[team];
+    if (ownPitcher > 0 && r.PlayerName(c, team) == r.PlayerName(ownPitcher, team)) return;
     for (int32_t k = 1; k <= 4; ++k) {
         const int32_t at = (k == 1 && pos[1] == 0) ? r.LineupPosition(c, team) : pos[k];
         if (at != p) continue;
@@ -80,7 +83,6 @@ void Consider(int32_t team, int32_t s, int32_t p, int32_t c, const Table<bool, 1
         if (UChar(r.PlatoonTag(c, team)) == 'X' && otherPitcher > 0 &&
             r.BatsThrows(c, team) == UChar(r.BatsThrows(otherPitcher, other)))
             score = 1;
-        if (ownPitcher > 0 && r.PlayerName(c, team) == r.PlayerName(ownPitcher, team)) score = 0.0001f;
         ++t.Count;
         t.Slot[t.Count] = static_cast<int16_t>(c);
         t.Score[t.Count] = score;

@@ -87,6 +87,38 @@ int32_t DrawSpotStarter(int32_t team, int32_t s0) {
     return s0;
 }
 
+// The pitcher in that slot also stands in the batting order away from the
+// pitcher's place (a player listed as a pitcher and as a hitter).
+bool BatsAwayFromTheMound(int32_t slot, int32_t team) {
+    const std::string& name = Roster.PlayerName(slot, team);
+    for (int32_t s = 1; s <= LineupSlots; ++s)
+        if (Roster.LineupPosition(s, team) != 1 && Roster.PlayerName(s, team) == name) return true;
+    return false;
+}
+
+// A player who plays in the field or bats today cannot also start on the
+// mound as his pitcher's row: he would come into the game twice. The next
+// starter of the rotation takes the game, else the next pitcher of the staff.
+int32_t StarterOutsideTheOrder(int32_t team, int32_t starter) {
+    if (!TeamInfo.PitcherAlsoBatter[team] || !BatsAwayFromTheMound(starter, team)) return starter;
+    if (const int32_t idx = FindRotation(TeamInfo.TeamFile[team]); idx != 0) {
+        const RotationEntry& e = RotationTable[idx];
+        int32_t at = 0;
+        for (int32_t k = 1; k <= RotationStarters && at == 0; ++k)
+            if (e.Slots[k] == starter) at = k;
+        for (int32_t i = 1; i <= RotationStarters; ++i) {
+            const int32_t s = e.Slots[(at + i - 1) % RotationStarters + 1];
+            if (s != starter && OnStaff(s, team) && !BatsAwayFromTheMound(s, team)) return s;
+        }
+    }
+    const int32_t staff = TeamInfo.LastPitcherSlot[team] - FirstPitcherSlot + 1;
+    for (int32_t i = 1; i < staff; ++i) {
+        const int32_t s = FirstPitcherSlot + (starter - FirstPitcherSlot + i) % staff;
+        if (!BatsAwayFromTheMound(s, team)) return s;
+    }
+    return starter;
+}
+
 }  // namespace
 
 int32_t FindRotation(std::string_view name) {
@@ -182,6 +214,7 @@ void GetStartingPitchers() {
             }
         }
 
+        starter = StarterOutsideTheOrder(t, starter);
         TeamState.TeamCurrentPitcher[t] = starter;
         TeamState.PitchersUsedCount[t] = 1;
         TeamState.PitchersUsed(1, t) = starter;

@@ -92,6 +92,25 @@ TEST_F(AutoLineupTest, PlatoonTagAgainstTheStartersHand) {
     EXPECT_EQ(leftFielder(lines), "Ellis, Joe");
 }
 
+// The day's starter, listed on the bench as a hitter too, never takes a
+// place in the field: not even as the one candidate with a season line.
+TEST_F(AutoLineupTest, TheDaysStarterStaysOffTheField) {
+    std::vector<std::string> lines = base;
+    teamtest::Put(lines[teamtest::PlayerLine(lines, "Ashby, Dan")], 10, "Irwin, Lee        ");
+    teamtest::Put(lines[teamtest::PlayerLine(lines, "Ellis, Joe")], 28, "  0");
+    Load(lines);
+    ASSERT_TRUE(TeamInfo.PitcherAlsoBatter[1]);
+    ASSERT_EQ(TeamState.TeamCurrentPitcher[1], 10);
+    for (const float draw : {0.0f, 0.5f, 0.99f}) {
+        Load(lines);
+        ScriptDraws({0.1f, 0.1f, 0.1f, 0.1f, draw, 0.1f, 0.1f, 0.1f});
+        bool changed = false;
+        AutoLineup(1, changed);
+        EXPECT_EQ(Roster.PlayerName(5, 1), "Ellis, Joe") << draw;
+        EXPECT_FALSE(changed) << draw;
+    }
+}
+
 TEST_F(AutoLineupTest, UnfilledPositionIsReportedAndTheWorkGoesOn) {
     Roster.LineupPosition(3, 1) = 7;  // Cole is put in left: nobody plays second
     Recorder& rec = Record();

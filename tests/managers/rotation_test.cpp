@@ -108,6 +108,37 @@ TEST_F(RotationTest, OneTimeRandomMethodStaysWithTheTeam) {
     EXPECT_EQ(RotationTable[2].Counter, 0);  // a random method keeps no place
 }
 
+// A pitcher who is also a fielder of the batting order does not start on
+// the mound as well: the next starter round the rotation does. At the
+// pitcher's own place of the order (where the last game's starter stands in
+// a further game of a pairing) he starts.
+TEST_F(RotationTest, AStarterWhoPlaysInTheFieldTodayGivesWayToTheNext) {
+    std::vector<std::string> lines = base;
+    teamtest::Put(lines[teamtest::PlayerLine(lines, "Ford, Sam")], 10, "Kane, Bud         ");
+    LoadTeam(lines, 1);
+    LoadTeam(base, 2);
+    ASSERT_TRUE(TeamInfo.PitcherAlsoBatter[1]);
+    using G = std::pair<int, int>;
+    EXPECT_EQ(Games(6), (std::vector<G>{{10, 10}, {11, 11}, {13, 12}, {13, 13}, {14, 14}, {10, 10}}));
+    RunOptions.VisitorRotationMethod = "3";
+    Games(1);
+    EXPECT_EQ(TeamState.TeamCurrentPitcher[1], 13);
+
+    // The last of the rotation in left field: the first takes the game.
+    lines = base;
+    teamtest::Put(lines[teamtest::PlayerLine(lines, "Ellis, Joe")], 10, "Mays, Rob         ");
+    LoadTeam(lines, 1);
+    RunOptions.VisitorRotationMethod = "5";
+    Games(1);
+    EXPECT_EQ(TeamState.TeamCurrentPitcher[1], 10);
+
+    Roster.PlayerName(5, 1) = "Ellis, Joe";
+    Roster.PlayerName(9, 1) = "Mays, Rob";
+    RunOptions.VisitorRotationMethod = "5";
+    Games(1);
+    EXPECT_EQ(TeamState.TeamCurrentPitcher[1], 14);
+}
+
 TEST_F(RotationTest, FixedMethodsNameOnePitcher) {
     LoadShipped("25ABEA.DAT", 1);  // thirteen pitchers: slots 10 to 22
     ASSERT_EQ(TeamInfo.LastPitcherSlot[1], 22);
