@@ -8,6 +8,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -304,6 +305,78 @@ TEST(SeasonCommits, TheFilesAreTheSameWhateverTheCommitInterval) {
         EXPECT_EQ(files[k][0].size(), 96u * kResultBytes);
     }
     EXPECT_EQ(files[0], files[1]);
+}
+
+// The names of each team's batting lines in each game of a box score file
+// (the two columns of batters: a position digit or a blank, the name, six
+// figures).
+std::vector<std::vector<std::string>> BattingLinesByGame(const std::vector<std::string>& lines) {
+    std::vector<std::vector<std::string>> sides;
+    auto isRow = [](const std::string& s) {
+        if (s.size() < 26 || !(s[0] == ' ' || std::isdigit(static_cast<unsigned char>(s[0]))) || s[1] != ' ')
+            return false;
+        if (Trimmed(s.substr(2, 12)).empty()) return false;
+        bool figure = false;
+        for (size_t k = 14; k < 26; ++k) {
+            if (std::isdigit(static_cast<unsigned char>(s[k])))
+                figure = true;
+            else if (s[k] != ' ')
+                return false;
+        }
+        return figure;
+    };
+    for (const std::string& line : lines) {
+        if (line.find("  # ") != std::string::npos && line.find("----") != std::string::npos) {
+            sides.emplace_back();
+            sides.emplace_back();
+            continue;
+        }
+        if (sides.empty()) continue;
+        for (size_t side = 0; side < 2; ++side) {
+            const size_t at = side == 0 ? 0 : 45;
+            if (line.size() < at + 26) continue;
+            const std::string seg = line.substr(at, 26);
+            if (isRow(seg)) sides[sides.size() - 2 + side].push_back(Trimmed(seg.substr(2, 12)));
+        }
+    }
+    return sides;
+}
+
+// A player listed among the pitchers and among the hitters (here the
+// Herons' first starter also plays right field, and a reliever sits on the
+// bench as a hitter): he comes into a game once, with one batting line, and
+// every line reaches the batting file, which adds up to the game results.
+TEST_F(ShippedSeason, APlayerListedAsPitcherAndHitterComesIntoAGameOnce) {
+    UseShortSeason(6);
+    std::vector<uint8_t> file = home.Bytes("25NHER.DAT");
+    std::string text(file.begin(), file.end());
+    auto replace = [&text](const std::string& from, const std::string& to) {
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    replace("Wenanmont, Riton ", "Calaworth, Maley ");
+    const size_t bench = text.find("       8 Gilard, Lemon");
+    ASSERT_NE(bench, std::string::npos);
+    const size_t end = text.find("\r\n", bench) + 2;
+    std::string line = text.substr(bench, end - bench);
+    line.replace(9, 17, "Dunen, Niden     ");
+    text.insert(end, line);
+    ASSERT_TRUE(plat::ReplaceFile(home.path("25NHER.DAT"), std::string_view(text)));
+
+    const pid_t pid = StartHeadless(home, {"/SCH:SEASON25.SCH", "/ST:S1", "/BX:BOX.TXT", "/X"});
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(WaitFor(pid), 0) << StderrText(home);
+    CheckFinishedSeason();
+    const std::vector<std::vector<std::string>> games = BattingLinesByGame(home.Lines("BOX.TXT"));
+    ASSERT_EQ(games.size(), 2 * schedule.size());
+    for (size_t k = 0; k < games.size(); ++k) {
+        std::vector<std::string> names = games[k];
+        ASSERT_GE(names.size(), 9u) << "game " << k / 2 + 1;
+        std::sort(names.begin(), names.end());
+        const auto twice = std::adjacent_find(names.begin(), names.end());
+        EXPECT_EQ(twice, names.end()) << *twice << " batted twice in game " << k / 2 + 1;
+    }
 }
 
 TEST_F(ShippedSeason, AFailedSaveStopsTheRunWithTheFilesOfTheLastGoodSave) {
