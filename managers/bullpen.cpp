@@ -167,16 +167,24 @@ void OutOfPitchers(int32_t team, const std::string& text) {
 // designated hitter; a pinch hitter who batted there goes back to the bench.
 void PitcherIntoLineup(int32_t team, int32_t p) {
     auto& r = Roster;
+    const int32_t used = TeamState.PitchersUsedCount[team];
+    const int32_t prev = used >= 2 ? TeamState.PitchersUsed(used - 1, team) : 0;
+    // With more than one player of the order at the pitcher's position, the
+    // new pitcher takes the place where the previous one bats.
     int32_t k = 0;
-    for (int32_t s = 1; s <= LineupSlots && k == 0; ++s)
-        if (r.LineupPosition(s, team) == 1) k = s;
+    for (int32_t s = 1; s <= LineupSlots; ++s) {
+        if (r.LineupPosition(s, team) != 1) continue;
+        if (k == 0) k = s;
+        if (prev != 0 && r.PlayerName(s, team) == r.PlayerName(prev, team)) {
+            k = s;
+            break;
+        }
+    }
     if (k == 0) {
         // The line-up is left as it stands: there is no pitcher's place to fill.
         MessageBox("ERROR(BULL1): No Pitcher Found in Lineup:" + TeamInfo.TeamFile[team]);
         return;
     }
-    const int32_t used = TeamState.PitchersUsedCount[team];
-    const int32_t prev = used >= 2 ? TeamState.PitchersUsed(used - 1, team) : 0;
     if (prev != 0 && r.PlayerName(k, team) != r.PlayerName(prev, team)) {
         const int32_t j =
             FindPlayer(TeamInfo.LastPitcherSlot[team] + 1, RosterSlots, team, r.PlayerName(prev, team), 1);

@@ -155,6 +155,28 @@ TEST_F(BullpenTest, MakingTheChange) {
     EXPECT_EQ(r.PlayerName(9, 2), "Pratt, Dan");
 }
 
+// A line-up with a second player at the pitcher's position (the catcher's
+// row marked 1): the new pitcher takes the place where the last one bats,
+// and the other player stays.
+TEST_F(BullpenTest, TheNewPitcherTakesThePlaceOfTheLastAmongSeveral) {
+    std::vector<std::string> lines = base;
+    teamtest::Put(lines[teamtest::PlayerLine(lines, "Hall, Bo")], 8, "1");
+    LoadTeam(lines, 2);
+    TeamState = {};
+    TeamState.ComputerManages[1] = TeamState.ComputerManages[2] = true;
+    StartGame(2, 10, 7);
+    ASSERT_EQ(Roster.LineupPosition(8, 2), 1);
+    Record(true);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Bring(16), 16);
+    EXPECT_EQ(Bring(17), 17);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Roster.PlayerName(8, 2), "Hall, Bo");
+    EXPECT_EQ(Roster.PlayerName(9, 2), "Pratt, Dan");
+    EXPECT_EQ(LineupNumbers(9, 2), "101617");
+    EXPECT_EQ(LineupNumbers(8, 2), "08");
+}
+
 TEST_F(BullpenTest, OutOfPitchers) {
     for (int s = 11; s <= 19; ++s) Roster.OutOfGame(s, 2) = true;
     Recorder& rec = Record();
