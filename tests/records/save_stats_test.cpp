@@ -120,6 +120,27 @@ TEST_F(SaveStats, AFailedWriteLeavesEveryOldFileAndKeepsTheTables) {
     EXPECT_TRUE(console->boxes.empty());
 }
 
+// No write folder set: the files are in the current folder, and the
+// message of a save that fails says which one that is.
+TEST_F(SaveStats, AFailedSaveWithoutAWriteFolderNamesTheCurrentOne) {
+    CopyFixtures();
+    ASSERT_TRUE(Open());
+    InsertPitchers(10);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    ConfigSettings.WritePath.clear();
+    {
+        FileSizeLimit limit(1000);
+        EXPECT_FALSE(SaveStatFiles());
+    }
+    std::filesystem::current_path(before);
+    ASSERT_EQ(console->boxes.size(), 1u);
+    // The box wraps the long folder name: its start is enough.
+    const std::string& box = console->boxes[0];
+    EXPECT_NE(box.find("in the folder"), std::string::npos) << box;
+    EXPECT_NE(box.find(dir.string().substr(0, 20)), std::string::npos) << box;
+}
+
 TEST_F(SaveStats, AMissingFolderIsReported) {
     ASSERT_TRUE(Open());
     ConfigSettings.WritePath = (dir / "gone").string() + "/";
