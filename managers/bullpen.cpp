@@ -210,18 +210,7 @@ void MakeChange(int32_t team, int32_t p) {
     GamePitchingLine.PitchCount[team] = 0;
     RollPitcherStamina(team);
     if (ConfigSettings.WarmupRule) BullpenGame.WarmUp(p, team) = 0;
-
-    const int32_t lead = LineScore.TeamRuns[team] - LineScore.TeamRuns[GameState.it];
-    const int32_t n = RunnersOnBase();
-    auto& por = PitchersOfRecord;
-    if (lead > 0 && lead < n + 3) {
-        por.SaveTyingRunPitcher = p;
-        por.SaveTyingRunTeam = team;
-    }
-    if (lead > 0 && lead < 4 && n == 0) {
-        por.SaveThreeRunPitcher = p;
-        por.SaveThreeRunTeam = team;
-    }
+    NoteSaveSituation(team, p);
     if (!GameState.DHInUse) PitcherIntoLineup(team, p);
 }
 
@@ -439,6 +428,20 @@ void BULL1(int32_t& newPitcher, int32_t team, int32_t preselected, bool forceWin
         MarkOutgoing(team);
         newPitcher = p;
         MakeChange(team, p);
+    }
+}
+
+void NoteSaveSituation(int32_t team, int32_t p) {
+    const int32_t lead = LineScore.TeamRuns[team] - LineScore.TeamRuns[GameState.it];
+    const int32_t n = RunnersOnBase();
+    auto& por = PitchersOfRecord;
+    if (lead > 0 && lead < n + 3) {
+        por.SaveTyingRunPitcher = p;
+        por.SaveTyingRunTeam = team;
+    }
+    if (lead > 0 && lead < 4 && n == 0) {
+        por.SaveThreeRunPitcher = p;
+        por.SaveThreeRunTeam = team;
     }
 }
 

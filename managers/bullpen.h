@@ -26,6 +26,11 @@ void CountRelievers(int32_t team, int32_t& count, int32_t& lastSlot, bool daysOf
 // having left the game.
 bool PlayerAvailable(std::string_view name, int32_t team);
 
+// A reliever p of team coming in with a lead his team could lose by the
+// runners on base and the batter, or of three runs or less with the bases
+// empty, is in line for a save.
+void NoteSaveSituation(int32_t team, int32_t p);
+
 // The computer's candidates for a relief appearance: weights in slot order.
 struct ReliefList {
     static constexpr int32_t kCapacity = 25;

@@ -85,17 +85,7 @@ void ToTheMound(int32_t team, int32_t s, int32_t p, const std::string& oldPitche
     ++ts.PitchersUsedCount[team];
     ts.PitchersUsed(ts.PitchersUsedCount[team], team) = p;
     RollPitcherStamina(team);
-    const int32_t lead = LineScore.TeamRuns[team] - LineScore.TeamRuns[g.it];
-    const int32_t n = RunnersOnBase();
-    auto& por = PitchersOfRecord;
-    if (lead > 0 && lead < n + 3) {
-        por.SaveTyingRunPitcher = p;
-        por.SaveTyingRunTeam = team;
-    }
-    if (lead > 0 && lead < 4 && n == 0) {
-        por.SaveThreeRunPitcher = p;
-        por.SaveThreeRunTeam = team;
-    }
+    NoteSaveSituation(team, p);
     LogPlay(g.it, p, "X", "[Relief-DefSw]" + ShortName(s, team));
     auto& credit = FieldingCredits.PositionErrors(p, team)[1];
     if (credit == 0) credit = 1;
