@@ -42,20 +42,6 @@ std::string ChosenFile(const ListLines& list, int32_t index) {
     return IsNavigationEntry(entry) ? std::string() : entry;
 }
 
-// The typed name of a new file with ext in place of its own extension. Only
-// the last component loses its extension, so a folder name with a "." (such
-// as "..\LEAGUE\") stays whole. "" when no name was given.
-std::string NewFileName(const std::string& answer, std::string_view ext) {
-    std::string name = Trim(answer);
-    if (name.empty() || name == Chr(KeyEsc)) return {};
-    const size_t sep = name.find_last_of("\\/:");
-    const size_t start = sep == std::string::npos ? 0 : sep + 1;
-    const size_t dot = name.find('.', start);
-    if (dot != std::string::npos) name.erase(dot);
-    if (name.size() == start) return {};
-    return name + std::string(ext);
-}
-
 // The full host name of a file, cut from the left to fit width.
 std::string FullName(const std::string& gamePath, int32_t width) {
     std::error_code ec;
@@ -66,6 +52,17 @@ std::string FullName(const std::string& gamePath, int32_t width) {
 }
 
 }  // namespace
+
+std::string NewFileName(const std::string& answer, std::string_view ext) {
+    std::string name = Trim(answer);
+    if (name.empty() || name == Chr(KeyEsc)) return {};
+    const size_t sep = name.find_last_of("\\/:");
+    const size_t start = sep == std::string::npos ? 0 : sep + 1;
+    const size_t dot = name.find('.', start);
+    if (dot != std::string::npos) name.erase(dot);
+    if (name.size() == start) return {};
+    return name + std::string(ext);
+}
 
 void DoFileCommand(const ListLines& list, int32_t index, int32_t key) {
     const std::string letter = key > 0 ? UCase(Chr(key)) : " ";

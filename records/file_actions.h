@@ -5,10 +5,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "screen/numbered_list.h"
 
 namespace bb {
+
+// The typed name of a new file with ext in place of its own extension. Only
+// the last component loses its extension, so a folder name with a "." (such
+// as "..\LEAGUE\") stays whole. "" when no name was given or the field was
+// left with Esc.
+std::string NewFileName(const std::string& answer, std::string_view ext);
 
 // Runs the command letter of key (a character code; 0 or less is none) on
 // entry index of list: "V" views it, "E" edits it, "A" runs the auxiliary
