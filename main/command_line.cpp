@@ -11,7 +11,6 @@
 #include "main/main_menu.h"
 #include "main/program_end.h"
 #include "main/quitting.h"
-#include "main/setup_screens.h"
 #include "main/title_screen.h"
 #include "platform/console.h"
 #include "platform/ending_signals.h"

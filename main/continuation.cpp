@@ -9,7 +9,6 @@
 #include "main/program_end.h"
 #include "main/quitting.h"
 #include "main/rotation_and_play_again.h"
-#include "main/setup_screens.h"
 #include "managers/auto_lineup.h"
 #include "managers/rotation.h"
 #include "platform/clock.h"

@@ -13,7 +13,6 @@
 #include "main/manager_options.h"
 #include "main/program_end.h"
 #include "main/quitting.h"
-#include "main/setup_screens.h"
 #include "main/simulation_options.h"
 #include "main/stat_panels.h"
 #include "main/team_pickers.h"
@@ -30,6 +29,7 @@
 #include "records/schedule_file.h"
 #include "records/season_to_date.h"
 #include "records/stat_files.h"
+#include "records/stat_recording.h"
 #include "screen/boxes.h"
 #include "screen/console_output.h"
 #include "screen/formatting.h"
@@ -523,7 +523,7 @@ RunStep SelectTeams() {
         return RunStep::MainMenu;
     };
     RestoreBackground();
-    if (!RunStatsRecordingDialog()) return backToMenu();
+    if (!AskRecordingNames()) return backToMenu();
     RestoreBackground();
     if (IsSet(RunOptions.StatFile)) {
         if (RecoverRunFiles() != RunFilesState::Ready || !OpenStatFiles()) return backToMenu();

@@ -1,9 +1,8 @@
-// The one instance of each table of screen entry points.
+// The one instance of the table of window entry points.
 #include "shared/screen_hooks.h"
 
 namespace bb {
 
 GameWindowHooks GameWindows;
-SetUpScreenHooks SetUpScreens;
 
 }  // namespace bb

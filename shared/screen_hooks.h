@@ -1,8 +1,7 @@
-// The entry points of the screens that a game and the set-up of a run open
-// and that are built apart from the code that opens them: one table for the
-// windows of a game's key loop, one for the set-up screens. A screen installs
-// itself by setting its member (main/game_windows.h and main/setup_screens.h
-// say what a missing one does). The tables live for the run of the program.
+// The entry points of the windows of a game's key loop that are built apart
+// from the code that opens them. A window installs itself by setting its
+// member (main/game_windows.h says what a missing one does). The table lives
+// for the run of the program.
 #pragma once
 
 #include <cstdint>
@@ -22,12 +21,5 @@ struct GameWindowHooks {
     QuitChoice (*QuitPending)() = nullptr;
 };
 extern GameWindowHooks GameWindows;
-
-struct SetUpScreenHooks {
-    // The statistics recording dialog of a game's set-up: false when it was
-    // left with F3 (back to the main menu).
-    bool (*StatsRecordingDialog)() = nullptr;
-};
-extern SetUpScreenHooks SetUpScreens;
 
 }  // namespace bb

@@ -16,7 +16,6 @@
 #include "main/program_end.h"
 #include "main/quitting.h"
 #include "main/run_fixture.h"
-#include "main/setup_screens.h"
 #include "main/stat_panels.h"
 #include "platform/files.h"
 #include "records/restart_data.h"

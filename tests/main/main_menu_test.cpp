@@ -16,7 +16,6 @@
 #include "main/folder_list.h"
 #include "main/program_end.h"
 #include "main/run_fixture.h"
-#include "main/setup_screens.h"
 #include "main/startup.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -121,7 +120,8 @@ TEST_F(MainMenuTest, EachTimeRoundTheRunStartsAfresh) {
 TEST_F(MainMenuTest, TeamPickersAndSetUpReturnToTheMenu) {
     using namespace std::string_literals;
     const std::string down = "\0P"s, f3 = "\0="s, f4 = "\0>"s;
-    const std::string manual = " \r"s, twoTeams = " "s + down + "\r";
+    // The mode, then Esc accepts the statistics recording dialog.
+    const std::string manual = " \r\x1b"s, twoTeams = " "s + down + "\r\x1b";
     const std::string bothTeams = "\r"s + down + "\r";
     struct Case {
         const char* name;
@@ -162,18 +162,14 @@ TEST_F(MainMenuTest, TeamPickersAndSetUpReturnToTheMenu) {
 // The statistics name the set-up's dialog gave is forgotten when the
 // pickers are left for the menu.
 TEST_F(MainMenuTest, LeavingThePickersForgetsTheStatisticsName) {
-    bb::SetUpScreens.StatsRecordingDialog = [] {
-        bb::RunOptions.StatFile = "T9";
-        return true;
-    };
-    backend->PushKeys(" \r\x1b\x1b");
+    backend->PushKeys(" \rT9\x1b\x1b");
     EXPECT_EQ(RunProgram(), 0);
     EXPECT_TRUE(backend->Saw("Dbl-click (or Enter) VISITING TEAM"));
     EXPECT_EQ(bb::RunOptions.StatFile, "");
 }
 
 TEST_F(MainMenuTest, PickingBothTeamsNamesThemAndTheirFolder) {
-    backend->PushKeys(" \r\r");
+    backend->PushKeys(" \r\x1b\r");  // the mode, the statistics recording dialog, the visitor
     Down(1);
     backend->PushKeys("\r");
     // Esc, once the script has run out, cancels the starting pitcher and

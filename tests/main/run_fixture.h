@@ -13,7 +13,6 @@
 #include "main/game_setup.h"
 #include "main/game_windows.h"
 #include "main/main_fixture.h"
-#include "main/setup_screens.h"
 #include "main/startup.h"
 #include "platform/ending_signals.h"
 #include "platform/files.h"
@@ -42,7 +41,6 @@ inline void ResetRunRecords() {
     bb::ClearStandings();
     bb::ClearHighlights();
     bb::ClearRotationTable();
-    bb::SetUpScreens = {};
     plat::SetEndingSignalAction(nullptr);
 }
 
