@@ -114,17 +114,47 @@ TEST_F(ScheduleSetUpTest, EscOrF3AtEachStepGoesBackToTheMenu) {
 }
 
 TEST_F(ScheduleSetUpTest, TheStatisticsFilesOfTheSchedulesHeaderAreOffered) {
-    // A header that lists two unfinished runs.
-    std::string bytes;
-    ASSERT_TRUE(plat::ReadFileText(dir->File("SEASON25.SCH"), bytes));
-    bytes.replace(18, 32, "RUNONE          RUNTWO          ");
-    ASSERT_TRUE(plat::ReplaceFile(dir->File("SEASON25.SCH"), bytes));
-    screen->PushKeys("\r\x1b");
-    screen->PushExtended(80);  // Down to the second name
-    screen->PushKeys("\r\x1b\r\r\x1b\x1b");
-    ASSERT_TRUE(SetUpScheduleRun());
-    EXPECT_TRUE(screen->Seen("Stat Files for this .SCH"));
-    EXPECT_EQ(RunOptions.StatFile, "RUNTWO");
+    std::string original;
+    ASSERT_TRUE(plat::ReadFileText(dir->File("SEASON25.SCH"), original));
+    std::string listed = original;  // a header that lists two unfinished runs
+    listed.replace(18, 32, "RUNONE          RUNTWO          ");
+    struct Case {
+        const char* name;
+        bool protect;
+        uint8_t key;           // in the list: Down then Enter, F10 or Esc
+        const char* statFile;  // after the set-up
+        bool listKept;         // the header still lists both
+        bool offered;
+    } cases[] = {
+        {"a name chosen", false, 80, "RUNTWO", true, true},
+        {"F10 empties the list", false, 68, "KEEP", false, true},
+        {"Esc keeps the name", false, 1, "KEEP", true, true},
+        {"a protected schedule offers none", true, 0, "KEEP", true, false},
+    };
+    for (const Case& c : cases) {
+        bbtest::ResetRunRecords();
+        screen = dialogtest::UseCaptureConsole();
+        ASSERT_TRUE(plat::ReplaceFile(dir->File("SEASON25.SCH"), listed));
+        ConfigSettings.ProtectSch = c.protect;
+        RunOptions.StatFile = "KEEP";
+        screen->PushKeys("\r\x1b");
+        if (c.key == 80) {
+            screen->PushExtended(80);
+            screen->PushKeys("\r");
+        } else if (c.key == 68) {
+            screen->PushExtended(68);
+        } else if (c.key == 1) {
+            screen->PushKeys("\x1b");
+        }
+        screen->PushKeys("\x1b\r\r\x1b\x1b");
+        ASSERT_TRUE(SetUpScheduleRun()) << c.name;
+        EXPECT_EQ(screen->Seen("Stat Files for this .SCH"), c.offered) << c.name;
+        EXPECT_EQ(RunOptions.StatFile, c.statFile) << c.name;
+        std::string now;
+        ASSERT_TRUE(plat::ReadFileText(dir->File("SEASON25.SCH"), now));
+        EXPECT_EQ(now.substr(18, 32) == listed.substr(18, 32), c.listKept) << c.name;
+        if (!c.listKept) EXPECT_EQ(now.substr(18, 160), std::string(160, ' ')) << c.name;
+    }
 }
 
 TEST_F(ScheduleSetUpTest, ASeriesStartsAtItsFirstEntryWithItsFolderAsDataPath) {
