@@ -8,7 +8,7 @@
 #include "main/field_photograph.h"
 #include "main/file_viewer.h"
 #include "main/program_end.h"
-#include "main/run_modes.h"
+#include "main/schedule_setup.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -125,7 +125,7 @@ void ResetForMainMenu() {
         if (mode == "Q") ProgramEnd(0);
         if (mode == "P") EditConfiguration();
         if (mode == "M" || mode == "T") ManualOrTwoTeamRun();
-        if (mode == "S" || mode == "E") ScheduleOrSeriesSetUp();
+        if (mode == "S" || mode == "E") ScheduleOrSeriesRun();
         if (mode == "A") StatisticsReportsEntry();
         if (mode == "F") FileViewer();
     }

@@ -5,6 +5,7 @@
 #include "engine/league_averages.h"
 #include "main/continuation.h"
 #include "main/dh_rules.h"
+#include "main/folder_list.h"
 #include "main/quitting.h"
 #include "main/rotation_and_play_again.h"
 #include "main/simulation_options.h"
@@ -42,12 +43,6 @@ constexpr int32_t kListLines = 150;
 constexpr int32_t KeyF10 = -68;
 
 void GoHome() { plat::ChangeDirectory(StartupTables.HomeDirectory); }
-
-void StartPickerFolder() {
-    std::string& folder = ScreenLayout.PickerFolder;
-    folder = IsSet(ConfigSettings.DataPath) ? ConfigSettings.DataPath : plat::CurrentDirectory();
-    if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
-}
 
 // "Stat Files for this .SCH": the statistics files of the schedule's
 // unfinished runs; a choice becomes StatFile, F10 empties the list.
@@ -118,20 +113,54 @@ void StartComputerRun() {
 }  // namespace
 
 std::string ChooseRunFile(bool schedule) {
+    const auto& L = ScreenLayout;
+    const ColorSetRecord& cs = ColorSet;
     ScreenLayout.ModeLetter = schedule ? "S" : "E";
+    const CellRect folderBox{L.OriginRow + 2, L.OriginCol + 48, L.OriginRow + 10, L.OriginCol + 78};
+    const PickerLayout folderLayout{.rowsPerColumn = folderBox.Rows() - 2,
+                                    .columns = 1,
+                                    .itemWidth = folderBox.Cols() - 4,
+                                    .box = folderBox,
+                                    .normalAttr = cs.NormalAttr,
+                                    .selectAttr = cs.InputAttr};
+    ListLines folders(kListLines);
+    int32_t folderCount = 0;
+    const auto drawFolders = [&](bool active) {
+        DrawBox(folderBox, cs.NormalAttr,
+                {.title = "Dbl-click folder", .caption = "F4", .frame = active ? BoxFrame::Double : BoxFrame::Single});
+        PickerChoice draw{.mode = PickerDrawOnly};
+        ListPicker(folders, folderCount, folderLayout, draw);
+        DrawPaneSwitchMarker(L.OriginCol + 78, L.OriginRow + 5, active, cs.NormalAttr);
+    };
+
+    InitPickerFolder();
     for (;;) {
-        StartPickerFolder();
+        ShowFolderList(folders, folderCount);
+        drawFolders(false);
         ListLines list(kListLines);
         PickerChoice choice;
         FileManager(ScreenLayout.PickerFolder + (schedule ? "*.SCH" : "*.SER"), kListLines, list, choice);
+        const int32_t key = choice.mode;
         // A new schedule was made: the list is read again.
-        if (schedule && choice.mode == 'N') {
-            plat::Con().CopyPage(2, 1);
+        if (schedule && key == 'N') continue;
+        const bool clickedAway = key == KeyEsc && choice.mouseUsed && choice.clickedChar != GlyphDot;
+        if (key == KeyF4 || clickedAway) {
+            DrawBox(FileManagerBox(), cs.NormalAttr,
+                    {.title = schedule ? "Schedule Files" : "Series Files",
+                     .caption = schedule ? "[E]dit [N]ew  ESC:Menu" : "[V]iew [E]dit [N]ew  ESC:Menu"});
+            // The folder pane until it is left without a choice.
+            for (;;) {
+                drawFolders(true);
+                PickerChoice folder;
+                ListPicker(folders, folderCount, folderLayout, folder);
+                if (folder.index <= 0) break;
+                ChooseFolderLine(folders[folder.index], folders, folderCount);
+            }
             continue;
         }
         GoHome();
         plat::Con().CopyPage(2, 1);
-        if (choice.mode == KeyEnter && list.InRange(choice.index)) {
+        if (key == KeyEnter && list.InRange(choice.index)) {
             const std::string name = RTrim(list[choice.index]);
             if (!name.empty() && name != ".." && !plat::DirectoryExists(ScreenLayout.PickerFolder + name)) return name;
         }

@@ -16,7 +16,7 @@ using namespace bb;
 
 namespace {
 
-constexpr uint8_t kScanF3 = 61;
+constexpr uint8_t kScanF3 = 61, kScanF4 = 62, kScanDown = 80;
 // After the filter: the rotation form, the two questions, the statistics
 // names, "More Simulation Options".
 const std::string kRestOfSetUp = "\x1b\r\rSEASON\x1b\x1b";
@@ -59,6 +59,22 @@ TEST_F(ScheduleSetUpTest, AScheduleFilteredToOneTeamStartsAtItsFirstGame) {
     EXPECT_EQ(plat::CurrentDirectory(), dir->path());
 }
 
+TEST_F(ScheduleSetUpTest, F4ChoosesAnotherFolderWhoseScheduleThenRuns) {
+    std::string bytes;
+    ASSERT_TRUE(plat::ReadFileText(dir->File("SEASON25.SCH"), bytes));
+    dir->Write("LEAGUE/OTHER.SCH", bytes);
+    screen->PushExtended(kScanF4);
+    screen->PushExtended(kScanDown);  // past ".." and the folder itself
+    screen->PushExtended(kScanDown);
+    screen->PushKeys("\r\x1b");  // into LEAGUE, then back to its files
+    screen->PushKeys("\r\x1b" + kRestOfSetUp);
+    ASSERT_TRUE(SetUpScheduleRun());
+    EXPECT_EQ(RunOptions.ScheduleFile, "OTHER.SCH");
+    EXPECT_EQ(plat::ResolvePath(ConfigSettings.DataPath + "OTHER.SCH"), dir->File("LEAGUE/OTHER.SCH"));
+    EXPECT_TRUE(screen->Seen("Dbl-click folder"));
+    EXPECT_EQ(plat::CurrentDirectory(), dir->path()) << "the home folder is current again";
+}
+
 TEST_F(ScheduleSetUpTest, ASingleDateIsThatDaysGames) {
     screen->PushKeys("\r\t\t04/02/25\x1b" + kRestOfSetUp);
     ASSERT_TRUE(SetUpScheduleRun());
@@ -71,7 +87,7 @@ TEST_F(ScheduleSetUpTest, AFilterThatKeepsNoGameSaysSoAndGoesBack) {
     screen->PushKeys("\r\t\t12/25/25\x1b" + kRestOfSetUp + " ");  // the last key closes the message
     EXPECT_FALSE(SetUpScheduleRun());
     EXPECT_TRUE(screen->Seen("passes the filter"));
-    EXPECT_FALSE(screen->Seen("Dbl-click")) << "no team picker";
+    EXPECT_FALSE(screen->Seen("VISITING TEAM")) << "no team picker";
     EXPECT_FALSE(ScheduleRun.ScheduleRunning);
 }
 
@@ -153,7 +169,9 @@ TEST_F(ScheduleSetUpTest, TheStatisticsFilesOfTheSchedulesHeaderAreOffered) {
         std::string now;
         ASSERT_TRUE(plat::ReadFileText(dir->File("SEASON25.SCH"), now));
         EXPECT_EQ(now.substr(18, 32) == listed.substr(18, 32), c.listKept) << c.name;
-        if (!c.listKept) EXPECT_EQ(now.substr(18, 160), std::string(160, ' ')) << c.name;
+        if (!c.listKept) {
+            EXPECT_EQ(now.substr(18, 160), std::string(160, ' ')) << c.name;
+        }
     }
 }
 
@@ -178,7 +196,7 @@ TEST_F(ScheduleSetUpTest, AnEmptySeriesSaysSoAndGoesBack) {
     screen->PushKeys(" ");
     EXPECT_FALSE(SetUpSeriesRun());
     EXPECT_TRUE(screen->Seen("holds no games"));
-    EXPECT_FALSE(screen->Seen("Dbl-click")) << "no team picker";
+    EXPECT_FALSE(screen->Seen("VISITING TEAM")) << "no team picker";
 }
 
 }  // namespace
