@@ -122,7 +122,7 @@ void FileManager(std::string_view patterns, int32_t limit, ListLines& list, Pick
     const CellRect box = fileMode ? FileManagerBox() : CellRect{3, 57, 21, 79};
     const PickerLayout layout{.rowsPerColumn = box.Rows() - 2,
                               .columns = fileMode ? 3 : 1,
-                              .itemWidth = fileMode ? 14 : box.Cols() - 3,
+                              .itemWidth = fileMode ? 12 : box.Cols() - 3,
                               .box = box,
                               .normalAttr = cs.NormalAttr,
                               .selectAttr = cs.InputAttr};
