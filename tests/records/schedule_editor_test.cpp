@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "platform/console.h"
@@ -18,7 +19,7 @@ using schedtest::Header;
 
 namespace {
 
-constexpr uint8_t kScanF2 = 60, kScanDown = 80, kScanIns = 82, kScanDel = 83;
+constexpr uint8_t kScanF2 = 60, kScanPgUp = 73, kScanDown = 80, kScanPgDn = 81, kScanIns = 82, kScanDel = 83;
 
 class ScheduleEditorTest : public schedtest::ScheduleTest {
 protected:
@@ -136,6 +137,27 @@ TEST_F(ScheduleEditorTest, F2SortsEveryLineByDateStablyWithTheHeaderFirst) {
     Edit();
     EXPECT_EQ(ReadSchedule(), Header(430, {"RUN1"}) + blank + gone + first + second + late);
     EXPECT_EQ(plat::FileLength(dir.File("TEST.SCH~")), -1) << "no work file is left beside it";
+}
+
+TEST_F(ScheduleEditorTest, PagesOf105DatesAndAnExactlyFullLastPage) {
+    std::string bytes = Header(210);
+    for (int i = 1; i <= 105; ++i) {
+        char date[9];
+        std::snprintf(date, sizeof date, "%02d/%02d/25", 1 + (i - 1) / 28, 1 + (i - 1) % 28);
+        bytes += DateLine(210, date, {});
+    }
+    WriteSchedule(bytes);
+    screen->PushExtended(kScanPgDn);  // an empty page after the full one
+    screen->PushKeys("\r");           // nothing to open there
+    screen->PushExtended(kScanPgUp);
+    screen->PushExtended(kScanPgUp);  // on the first page: the highlight to its first date
+    screen->PushKeys("\r9\x1b\x1b");
+    Edit();
+    EXPECT_EQ(ReadSchedule().substr(210, 210), DateLine(210, "91/01/25", {}));
+    EXPECT_EQ(ReadSchedule().size(), bytes.size());
+    const std::string& empty = AtWait(1);
+    EXPECT_EQ(empty.find("/25"), std::string::npos) << "the second page shows no date";
+    EXPECT_NE(AtWait(0).find("04/21/25"), std::string::npos) << "the 105th date is on the first page";
 }
 
 TEST(ScheduleSortTest, APartialLineAtTheEndStaysLast) {
