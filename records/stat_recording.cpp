@@ -191,7 +191,11 @@ void DrawStatRecordingForm(FormFields& fields) {
 int32_t StatRecording(FormFields& fields) {
     int32_t key = 0, current = kStat;
     for (;;) {
-        DataEntryForm(key, {.cancel = KeyF3, .exitB = KeyEsc, .exitC = KeyF4}, kFieldCount, current, fields);
+        // A click on "[F4]" (or on the "+" by the name) opens the picker too.
+        const int32_t clickMode = ScreenLayout.FormClickMode;
+        ScreenLayout.FormClickMode = 2;
+        DataEntryForm(key, {.cancel = KeyF3, .exitB = KeyF4, .exitC = KeyEsc}, kFieldCount, current, fields);
+        ScreenLayout.FormClickMode = clickMode;
         if (key == KeyF3) return key;
         if (key == KeyF4) {
             std::string saved;

@@ -122,6 +122,13 @@ TEST_F(StatRecordingTest, F4PicksAnExistingStatisticsFileByItsBaseName) {
     screen->PushKeys("\r\x1b");
     EXPECT_EQ(Run(), KeyEsc);
     EXPECT_EQ(RunOptions.StatFile, "BETA");
+
+    // A click on "[F4]" opens the picker as well.
+    screen->PushClick(8, 41);
+    screen->PushKeys("\r\x1b");
+    EXPECT_EQ(Run(), KeyEsc);
+    EXPECT_EQ(RunOptions.StatFile, "ALPHA");
+    EXPECT_EQ(ScreenLayout.FormClickMode, 0) << "the click mode is reset";
 }
 
 TEST_F(StatRecordingTest, AStatisticsFileOfAnotherSchedulesRunIsRefused) {
