@@ -240,8 +240,7 @@ bool SetUpSeriesRun() {
         return GiveUp();
     }
     if (IsSet(RunOptions.StatFile)) {
-        RecoverRunFiles();
-        if (!OpenStatFiles()) return GiveUp();
+        if (RecoverRunFiles() != RunFilesState::Ready || !OpenStatFiles()) return GiveUp();
     }
     StartComputerRun();
     return true;
