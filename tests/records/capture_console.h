@@ -9,6 +9,8 @@
 
 #include "platform/console.h"
 #include "platform/headless.h"
+#include "records/schedule_fixture.h"
+#include "shared/screen_layout.h"
 
 namespace dialogtest {
 
@@ -37,5 +39,17 @@ inline CaptureConsole* UseCaptureConsole() {
     plat::Con().SetSize(25, 80);
     return c;
 }
+
+// A schedule test whose dialogs draw on a capturing console of 25 x 80.
+class ScheduleDialogTest : public schedtest::ScheduleTest {
+protected:
+    CaptureConsole* screen = nullptr;
+    void SetUp() override {
+        ScheduleTest::SetUp();
+        screen = UseCaptureConsole();
+        bb::ScreenLayout.ConsoleRows = 25;
+        bb::ScreenLayout.ConsoleCols = 80;
+    }
+};
 
 }  // namespace dialogtest

@@ -17,14 +17,10 @@ namespace {
 
 constexpr uint8_t kScanDown = 80;
 
-class FileManagerTest : public schedtest::ScheduleTest {
+class FileManagerTest : public dialogtest::ScheduleDialogTest {
 protected:
-    dialogtest::CaptureConsole* screen = nullptr;
     void SetUp() override {
-        ScheduleTest::SetUp();
-        screen = dialogtest::UseCaptureConsole();
-        ScreenLayout.ConsoleRows = 25;
-        ScreenLayout.ConsoleCols = 80;
+        ScheduleDialogTest::SetUp();
         ScreenLayout.PickerFolder = dir.path() + "/";
     }
     PickerChoice Run(const std::string& mode, const std::string& masks, int32_t limit, ListLines& list) {

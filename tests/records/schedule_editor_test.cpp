@@ -21,14 +21,10 @@ namespace {
 
 constexpr uint8_t kScanF2 = 60, kScanPgUp = 73, kScanDown = 80, kScanPgDn = 81, kScanIns = 82, kScanDel = 83;
 
-class ScheduleEditorTest : public schedtest::ScheduleTest {
+class ScheduleEditorTest : public dialogtest::ScheduleDialogTest {
 protected:
-    dialogtest::CaptureConsole* screen = nullptr;
     void SetUp() override {
-        ScheduleTest::SetUp();
-        screen = dialogtest::UseCaptureConsole();
-        ScreenLayout.ConsoleRows = 25;
-        ScreenLayout.ConsoleCols = 80;
+        ScheduleDialogTest::SetUp();
         ScreenLayout.PickerFolder = dir.path() + "/";
     }
     // Edits TEST.SCH with the keys pushed so far.

@@ -19,14 +19,10 @@ namespace {
 
 constexpr uint8_t kScanF3 = 61, kScanF4 = 62;
 
-class StatRecordingTest : public schedtest::ScheduleTest {
+class StatRecordingTest : public dialogtest::ScheduleDialogTest {
 protected:
-    dialogtest::CaptureConsole* screen = nullptr;
     void SetUp() override {
-        ScheduleTest::SetUp();
-        screen = dialogtest::UseCaptureConsole();
-        ScreenLayout.ConsoleRows = 25;
-        ScreenLayout.ConsoleCols = 80;
+        ScheduleDialogTest::SetUp();
         ConfigSettings.WritePath = dir.path() + "/out/";
         dir.Write("out/.keep", "");
         RunOptions.ScheduleFile.clear();
