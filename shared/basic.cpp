@@ -1,12 +1,12 @@
 #include "shared/basic.h"
 
+#include <array>
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <limits>
-#include <random>
 
 namespace bb {
 
@@ -217,18 +217,61 @@ std::vector<std::string> Split(std::string_view s, char sep) {
 // ---- the random generator -------------------------------------------------
 
 namespace {
+// The Mersenne Twister of std::mt19937 (the same numbers from the same seed),
+// made 624 words at a time and turned into ready draws in the same pass: a
+// draw is then a load, which the plays make several times a plate appearance.
+constexpr size_t kStateWords = 624;
+constexpr size_t kShift = 397;
+struct RngState;
+void SeedWords(RngState& s, uint32_t seed);
 struct RngState {
-    std::mt19937 gen{12345u};
+    RngState() { SeedWords(*this, 12345u); }
+    std::array<uint32_t, kStateWords> words{};
+    std::array<float, kStateWords> ready{};
+    size_t next = kStateWords;
     std::deque<float> script;
     uint64_t draws = 0;
 };
 RngState gRng;  // the program's one generator
 RngState& State() { return gRng; }
+
+void SeedWords(RngState& s, uint32_t seed) {
+    s.words[0] = seed;
+    for (size_t i = 1; i < kStateWords; ++i) {
+        const uint32_t prev = s.words[i - 1];
+        s.words[i] = 1812433253u * (prev ^ (prev >> 30)) + static_cast<uint32_t>(i);
+    }
+    s.next = kStateWords;
+}
+
+uint32_t Twisted(uint32_t upper, uint32_t lower, uint32_t far) {
+    const uint32_t y = (upper & 0x80000000u) | (lower & 0x7fffffffu);
+    return far ^ (y >> 1) ^ ((y & 1u) ? 0x9908b0dfu : 0u);
+}
+
+// The next 624 words, in place, and their tempered draws: 24 random bits,
+// exactly representable, never 1.
+void Refill(RngState& s) {
+    std::array<uint32_t, kStateWords>& w = s.words;
+    for (size_t i = 0; i < kStateWords - kShift; ++i) w[i] = Twisted(w[i], w[i + 1], w[i + kShift]);
+    for (size_t i = kStateWords - kShift; i < kStateWords - 1; ++i)
+        w[i] = Twisted(w[i], w[i + 1], w[i + kShift - kStateWords]);
+    w[kStateWords - 1] = Twisted(w[kStateWords - 1], w[0], w[kShift - 1]);
+    for (size_t i = 0; i < kStateWords; ++i) {
+        uint32_t y = w[i];
+        y ^= y >> 11;
+        y ^= (y << 7) & 0x9d2c5680u;
+        y ^= (y << 15) & 0xefc60000u;
+        y ^= y >> 18;
+        s.ready[i] = static_cast<float>(y >> 8) / 16777216.0f;
+    }
+    s.next = 0;
+}
 }  // namespace
 
 namespace rng {
 void Seed(uint32_t seed) {
-    State().gen.seed(seed);
+    SeedWords(State(), seed);
     State().draws = 0;
 }
 
@@ -252,16 +295,20 @@ uint64_t DrawCount() { return State().draws; }
 float Rnd() {
     RngState& s = State();
     ++s.draws;
-    if (!s.script.empty()) {
+    if (!s.script.empty()) [[unlikely]] {
         float v = s.script.front();
         s.script.pop_front();
         return v;
     }
-    // 24 random bits: exactly representable, never 1.
-    uint32_t bits = s.gen() >> 8;
-    return static_cast<float>(bits) / 16777216.0f;
+    if (s.next == kStateWords) [[unlikely]]
+        Refill(s);
+    return s.ready[s.next++];
 }
 
-int32_t RandomInt(int32_t n) { return 1 + Int(static_cast<double>(Rnd()) * n); }
+int32_t RandomInt(int32_t n) {
+    // For n > 0 the product lies in [0, n]: its floor is its integer part.
+    if (n > 0) return 1 + static_cast<int32_t>(static_cast<double>(Rnd()) * n);
+    return 1 + Int(static_cast<double>(Rnd()) * n);
+}
 
 }  // namespace bb

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "shared/basic.h"
 #include "shared/table.h"
@@ -105,6 +106,28 @@ TEST(Basic, RandomIsSeededAndScriptable) {
         float r = Rnd();
         ASSERT_GE(r, 0.0f);
         ASSERT_LT(r, 1.0f);
+    }
+}
+
+// Seeded runs must play the same games whatever the generator's own code:
+// the draws are those of std::mt19937, 24 bits of each, across several
+// refills of its state, and RandomInt is 1 + INT(RND x n) for every n.
+TEST(Basic, DrawsAreThoseOfTheStandardMersenneTwister) {
+    for (uint32_t seed : {0u, 1u, 20240601u, 0xffffffffu}) {
+        rng::Seed(seed);
+        std::mt19937 reference(seed);
+        for (int i = 0; i < 2000; ++i) {
+            const float expected = static_cast<float>(reference() >> 8) / 16777216.0f;
+            ASSERT_EQ(Rnd(), expected) << "seed " << seed << ", draw " << i;
+        }
+    }
+    rng::Seed(99);
+    std::mt19937 reference(99);
+    for (int32_t n : {1, 2, 10, 1000, 2147483647, 0, -1, -7}) {
+        for (int i = 0; i < 200; ++i) {
+            const float d = static_cast<float>(reference() >> 8) / 16777216.0f;
+            ASSERT_EQ(RandomInt(n), 1 + static_cast<int32_t>(std::floor(static_cast<double>(d) * n))) << n;
+        }
     }
 }
 
