@@ -1,8 +1,10 @@
 #include "engine/league_averages.h"
 
+#include <algorithm>
 #include <string>
 
 #include "shared/basic.h"
+#include "shared/engine_memo.h"
 #include "shared/game_state.h"
 #include "shared/league_averages.h"
 
@@ -120,7 +122,9 @@ void ComputeParkFactors() {
     }
 }
 
-float EraFactor(std::string_view year) {
+namespace {
+
+float WorkOutEraFactor(std::string_view year, bool dh) {
     const int32_t y = ValInt(year);
     double v;
     if (y < 1980)
@@ -133,7 +137,6 @@ float EraFactor(std::string_view year) {
         v = 6 - 0.45 * (y - 2017);
     else
         v = 3.3;
-    const bool dh = GameState.DHInUse;
     double m;
     if (y < 1974 || y >= 2022)
         m = 1.0;
@@ -144,6 +147,27 @@ float EraFactor(std::string_view year) {
     else
         m = dh ? 0.94 : 1.06;
     return static_cast<float>(v * m / 100);
+}
+
+}  // namespace
+
+float EraFactor(std::string_view year) {
+    const bool dh = GameState.DHInUse;
+    const int32_t it = GameState.it;
+    if (year.size() > EraShareMemo{}.Year.size() || !EngineMemo.EraShare.InRange(it)) return WorkOutEraFactor(year, dh);
+    // Read from the batting team's year text on every plate appearance:
+    // kept per team at bat with the text it came from.
+    EraShareMemo& kept = EngineMemo.EraShare[it];
+    const auto length = static_cast<uint8_t>(year.size());
+    if (!kept.Known || kept.DHInUse != dh || kept.YearLength != length ||
+        std::string_view(kept.Year.data(), length) != year) {
+        kept.Share = WorkOutEraFactor(year, dh);
+        std::copy(year.begin(), year.end(), kept.Year.begin());
+        kept.YearLength = length;
+        kept.DHInUse = dh;
+        kept.Known = true;
+    }
+    return kept.Share;
 }
 
 }  // namespace bb

@@ -4,20 +4,21 @@
 
 #include "shared/basic.h"
 #include "shared/config_settings.h"
+#include "shared/engine_memo.h"
 #include "shared/game_state.h"
 #include "shared/roster.h"
 
 namespace bb {
 
-int32_t PitcherEndurance(RosterSlot pitcher, int32_t team) {
-    const RosterRecord& r = Roster;
-    const int32_t slot = pitcher.value();
-    const int32_t g = r.SeasonGames(slot, team);
-    const int32_t gs = r.GamesAtPosition(slot, team)[1];
+namespace {
+
+int32_t WorkOutEndurance(const EnduranceInputs& in) {
+    const int32_t g = in.Games;
+    const int32_t gs = in.Starts;
     // The loader stores an empty innings column as 1; the estimates below
     // divide by the innings, so a line that still has none counts as one.
-    const double ip = std::max(r.SeasonAtBats(slot, team), 1);
-    const double h = r.SeasonHits(slot, team), bb = r.SeasonWalks(slot, team), so = r.SeasonStrikeouts(slot, team);
+    const double ip = std::max(in.Innings, 1);
+    const double h = in.Hits, bb = in.Walks, so = in.Strikeouts;
 
     // Pitches of the season: 5 a strikeout, 5.3 a walk, 3.4 a hit or hit
     // batsman, 3.3 an out in play.
@@ -27,7 +28,7 @@ int32_t PitcherEndurance(RosterSlot pitcher, int32_t team) {
     int32_t e;
     if (gs > 0 && gs < g) {
         const double share = static_cast<double>(gs) / g;
-        if (TeamState.PitchersUsedCount[team] == 1) {
+        if (in.Started) {
             if (share < 0.33) {
                 e = 100;
             } else {
@@ -49,9 +50,34 @@ int32_t PitcherEndurance(RosterSlot pitcher, int32_t team) {
     }
 
     // Dead-ball staffs started more of their games: their pitchers lasted longer.
-    const double ratio = TeamInfo.StaffGamesPerStart[team];
-    const double f = ratio < 2.5 && ConfigSettings.DeadballAdj ? 1.375 - 0.15 * ratio : 1.0;
+    const double ratio = in.StaffGamesPerStart;
+    const double f = ratio < 2.5 && in.DeadballAdj ? 1.375 - 0.15 * ratio : 1.0;
     return Round(f * e);
+}
+
+}  // namespace
+
+int32_t PitcherEndurance(RosterSlot pitcher, int32_t team) {
+    const RosterRecord& r = Roster;
+    const int32_t slot = pitcher.value();
+    EnduranceInputs in;
+    in.Games = r.SeasonGames(slot, team);
+    in.Starts = r.GamesAtPosition(slot, team)[1];
+    in.Innings = r.SeasonAtBats(slot, team);
+    in.Hits = r.SeasonHits(slot, team);
+    in.Walks = r.SeasonWalks(slot, team);
+    in.Strikeouts = r.SeasonStrikeouts(slot, team);
+    in.Started = TeamState.PitchersUsedCount[team] == 1;
+    in.DeadballAdj = ConfigSettings.DeadballAdj;
+    in.StaffGamesPerStart = TeamInfo.StaffGamesPerStart[team];
+    // Worked out twice a plate appearance from the same line: kept per team.
+    EnduranceMemo& kept = EngineMemo.Endurance[team];
+    if (!kept.Known || !(kept.Inputs == in)) {
+        kept.Inputs = in;
+        kept.Endurance = WorkOutEndurance(in);
+        kept.Known = true;
+    }
+    return kept.Endurance;
 }
 
 }  // namespace bb

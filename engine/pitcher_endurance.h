@@ -8,8 +8,8 @@
 
 namespace bb {
 
-// Recomputed at every call; the team's PitchersUsedCount tells whether the
-// pitcher started this game (1) or came in later.
+// The team's PitchersUsedCount tells whether the pitcher started this game
+// (1) or came in later. Kept per team with its inputs (shared/engine_memo.h).
 int32_t PitcherEndurance(RosterSlot pitcher, int32_t team);
 
 }  // namespace bb
