@@ -7,20 +7,6 @@
 
 namespace bb {
 
-namespace {
-int32_t& BaseField(Base base) {
-    GameStateRecord& g = GameState;
-    switch (base) {
-        case Base::First: return g.RunnerOnFirst;
-        case Base::Second: return g.RunnerOnSecond;
-        case Base::Third: break;
-    }
-    return g.RunnerOnThird;
-}
-}  // namespace
-
-BatSlot RunnerOn(Base base) { return BatSlot(BaseField(base)); }
-bool Occupied(Base base) { return BaseField(base) != 0; }
 void PutRunner(Base base, BatSlot runner) { BaseField(base) = runner.value(); }
 void ClearBase(Base base) { BaseField(base) = 0; }
 bool BasesLoaded() { return Occupied(Base::First) && Occupied(Base::Second) && Occupied(Base::Third); }

@@ -12,14 +12,25 @@
 
 #include <cstdint>
 
+#include "shared/game_state.h"
 #include "shared/slots.h"
 
 namespace bb {
 
 enum class Base : int32_t { First = 1, Second = 2, Third = 3 };
 
-BatSlot RunnerOn(Base base);
-bool Occupied(Base base);
+// Read several times a play: defined here so that they cost no call.
+inline int32_t& BaseField(Base base) {
+    GameStateRecord& g = GameState;
+    switch (base) {
+        case Base::First: return g.RunnerOnFirst;
+        case Base::Second: return g.RunnerOnSecond;
+        case Base::Third: break;
+    }
+    return g.RunnerOnThird;
+}
+inline BatSlot RunnerOn(Base base) { return BatSlot(BaseField(base)); }
+inline bool Occupied(Base base) { return BaseField(base) != 0; }
 void PutRunner(Base base, BatSlot runner);
 void ClearBase(Base base);
 bool BasesLoaded();

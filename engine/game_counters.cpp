@@ -10,8 +10,6 @@
 
 namespace bb {
 
-bool PitcherIsLeftHanded() { return UChar(Roster.BatsThrows(GameState.ip, GameState.id)) == 'L'; }
-
 void CreditHit() {
     const GameStateRecord& g = GameState;
     GamePitchingLine.GameHitsAllowed(g.ip, g.id) += 1;
@@ -34,11 +32,6 @@ void VoidPlateAppearance() {
         GameBattingLine.GameAtBatsVsLeft(g.Ref, g.it) -= 1;
     else
         GameBattingLine.GameAtBatsVsRight(g.Ref, g.it) -= 1;
-}
-
-int32_t RunnersOnBase() {
-    const GameStateRecord& g = GameState;
-    return (g.RunnerOnFirst != 0) + (g.RunnerOnSecond != 0) + (g.RunnerOnThird != 0);
 }
 
 void AppendSlotHistory(int32_t slot, int32_t team, int32_t playerNo) {

@@ -161,8 +161,6 @@ std::string RTrim(std::string_view s) {
 
 std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
 
-char UChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 std::string UCase(std::string_view s) {
     std::string r(s);
     for (char& c : r) c = UChar(c);
@@ -246,7 +244,8 @@ void SeedWords(RngState& s, uint32_t seed) {
 
 uint32_t Twisted(uint32_t upper, uint32_t lower, uint32_t far) {
     const uint32_t y = (upper & 0x80000000u) | (lower & 0x7fffffffu);
-    return far ^ (y >> 1) ^ ((y & 1u) ? 0x9908b0dfu : 0u);
+    // Without a branch, so that the loops below run on whole vectors.
+    return far ^ (y >> 1) ^ (0x9908b0dfu & (0u - (y & 1u)));
 }
 
 // The next 624 words, in place, and their tempered draws: 24 random bits,

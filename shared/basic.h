@@ -56,7 +56,7 @@ std::string Trim(std::string_view s);
 // Upper- and lower-casing of ASCII letters only.
 std::string UCase(std::string_view s);
 std::string LCase(std::string_view s);
-char UChar(char c);
+inline char UChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 // INSTR: 1-based position of what in s at or after start, 0 when absent.
 int InStr(std::string_view s, std::string_view what, int start = 1);
 // CHR$ of a character code 0..255.
