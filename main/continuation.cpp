@@ -243,8 +243,9 @@ RunStep EndOfPairing(bool& backToMenu) {
         ClearGameArrays();
         rng::Seed(static_cast<uint32_t>(plat::SecondsSinceMidnight() * 100.0));
         TeamState.ComputerManages.Clear();
-        // A game started from the command line keeps the managers it named.
-        if (RunSetup.CommandLineGame) {
+        // A game started from the command line keeps the managers it named
+        // (the options are empty for a game set up from the menu).
+        if (RunSetup.CommandLineGame || RunOptions.VisitorAutoManage == "Y" || RunOptions.HomeAutoManage == "Y") {
             TeamState.ComputerManages[1] = RunOptions.VisitorAutoManage == "Y";
             TeamState.ComputerManages[2] = RunOptions.HomeAutoManage == "Y";
         }

@@ -181,14 +181,18 @@ TEST_F(ContinuationTest, LeavingTheEndOfATwoTeamRunKeepsItsStatistics) {
 }
 
 // "Y" on "Play again with same teams?": a game started from the command
-// line keeps the managers it named; a game of the menu hands both teams to
-// people again.
+// line keeps the managers it named, also one that the computer managed on
+// both sides (not a manual game, so not marked as one); a game of the menu,
+// whose run options are empty, hands both teams to people again.
 TEST_F(ContinuationTest, PlayAgainKeepsTheCommandLineManagers) {
     struct {
         bool commandLine;
         const char *visitorAuto, *homeAuto;
         bool visitorComputer, homeComputer;
-    } cases[] = {{true, "Y", "", true, false}, {true, "", "Y", false, true}, {false, "Y", "Y", false, false}};
+    } cases[] = {{true, "Y", "", true, false},
+                 {true, "", "Y", false, true},
+                 {false, "Y", "Y", true, true},
+                 {false, "", "", false, false}};
     for (auto k : cases) {
         SCOPED_TRACE(std::string(k.commandLine ? "command line " : "menu ") + k.visitorAuto + "/" + k.homeAuto);
         UseBackend(false);
