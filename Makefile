@@ -7,7 +7,8 @@ JOBS    ?= $(shell nproc)
 RELEASE := build/release
 ASAN    := build/asan
 BENCHD  := build/bench
-PKGS    := cmake g++ make libncurses-dev libgtest-dev googletest libbenchmark-dev tmux clang-format
+PKGS    := cmake g++ make pkg-config libncurses-dev libgtest-dev googletest libbenchmark-dev tmux clang-format \
+           libchafa-dev libglib2.0-dev libjpeg62-turbo-dev libpng-dev libstb-dev
 
 .PHONY: run test bench deps build clean
 

@@ -89,19 +89,4 @@ void Delay(long double seconds) {
     SleepMs(static_cast<int64_t>(std::llrint(ms)));
 }
 
-void ConsoleGfx(int32_t, int32_t, int32_t, int32_t) {}
-int32_t GfxTextHole(int32_t, int32_t, int32_t, int32_t, int32_t) { return 1; }
-
-void GfxWindow(int32_t) {}
-void GfxRefresh(int32_t) {}
-void GfxFontName(std::string_view) {}
-void GfxFontSize(int32_t) {}
-void DrawFrom(int32_t, int32_t) {}
-void DrawTextRow(std::string_view, int32_t) {}
-int32_t BitmapParam(std::string_view, int32_t) { return 0; }
-int32_t StretchBitmap(std::string_view, int32_t, int32_t) { return 0; }
-int32_t ImageParam(std::string_view, int32_t) { return 0; }
-int32_t StretchImage(std::string_view, int32_t, int32_t) { return 0; }
-int32_t FillHole(int32_t) { return 1; }
-
 }  // namespace plat

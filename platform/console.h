@@ -80,7 +80,11 @@ public:
         return false;
     }
     virtual void Shutdown() {}
+    // Colours a picture can be drawn in: 0 when pictures cannot be shown,
+    // 256, or kTrueColour.
+    virtual int PictureColours() const { return 0; }
 };
+inline constexpr int kTrueColour = 1 << 24;
 
 class Console {
 public:

@@ -33,6 +33,9 @@ public:
         cols = termCols_;
         return true;
     }
+    // Pictures are drawn only for a test that asks for them.
+    int PictureColours() const override { return pictureColours_; }
+    void SetPictureColours(int colours) { pictureColours_ = colours; }
     void SetTerminalSize(int rows, int cols) {
         termRows_ = rows;
         termCols_ = cols;
@@ -54,6 +57,7 @@ public:
 private:
     bool answerEsc_;
     int termRows_ = 0, termCols_ = 0;
+    int pictureColours_ = 0;
     std::deque<InputEvent> script_;
     std::deque<InputEvent> typedAhead_;
     int beeps_ = 0, presents_ = 0;

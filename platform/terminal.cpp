@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/addons.h"
 #include "platform/ending_signals.h"
 #include "platform/process.h"
 
@@ -127,6 +128,7 @@ public:
     bool Interactive() const override { return true; }
     bool TerminalSize(int& rows, int& cols) const override;
     void Shutdown() override;
+    int PictureColours() const override { return pictureColours_; }
 
 private:
     struct Look {
@@ -137,6 +139,8 @@ private:
     void SetUpGlyphs();
     void TakeTerminalSize();
     void ShowTooSmall(int rows, int cols, int th, int tw);
+    std::vector<bool> ComposePictures(int rows, int cols, bool fits);
+    void PaintPictureRows(const std::vector<bool>& rows, int cursorY, int cursorX);
     void EnableMouse();
     ReadResult Read(int timeoutMs, InputEvent& ev);
     bool MapChar(wint_t wch, InputEvent& ev) const;
@@ -145,7 +149,10 @@ private:
 
     Look looks_[256];
     wchar_t glyphs_[256] = {};
-    std::vector<Cell> shown_;  // what was last drawn, for the row damage test
+    std::vector<Cell> shown_;                          // what was last drawn, for the row damage test
+    std::vector<PictureCell> picture_, shownPicture_;  // picture cells now and as last drawn (ch 0: text)
+    uint64_t pictureVersion_ = 0;
+    int pictureColours_ = 0;
     std::vector<cchar_t> line_;
     int shownRows_ = 0, shownCols_ = 0, offRow_ = 0, offCol_ = 0;
     bool full_ = true, suspended_ = false, tooSmall_ = false;
@@ -186,6 +193,9 @@ bool TerminalBackend::Start(std::string& error) {
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
+    // No scrolling of lines to reuse them: picture cells are written past
+    // ncurses, and a line it moved would take stale cells with it.
+    idlok(stdscr, FALSE);
     set_escdelay(25);
     SetUpColours();
     SetUpGlyphs();
@@ -202,6 +212,13 @@ void TerminalBackend::SetUpColours() {
             mode = 16;
         else if (COLORS >= 8 && COLOR_PAIRS >= 64)
             mode = 8;
+    }
+    // Pictures need at least the 256-colour palette; 24-bit colour is used
+    // where the terminal announces it.
+    if (colour && COLORS >= 256) {
+        const char* ct = std::getenv("COLORTERM");
+        const std::string_view announced = ct ? ct : "";
+        pictureColours_ = (announced == "truecolor" || announced == "24bit") ? kTrueColour : 256;
     }
     for (int a = 0; a < 256; ++a) {
         int fg = a & 15, bg = a >> 4;
@@ -267,6 +284,66 @@ void TerminalBackend::ShowTooSmall(int rows, int cols, int th, int tw) {
     full_ = false;
 }
 
+// What each cell of the picture window shows now; rows whose picture cells
+// changed since they were last drawn are marked.
+std::vector<bool> TerminalBackend::ComposePictures(int rows, int cols, bool fits) {
+    const size_t n = static_cast<size_t>(rows) * static_cast<size_t>(cols);
+    picture_.assign(n, PictureCell{});
+    if (shownPicture_.size() != n) shownPicture_.assign(n, PictureCell{});
+    std::vector<bool> changed(static_cast<size_t>(rows), false);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const size_t i = static_cast<size_t>(r) * static_cast<size_t>(cols) + static_cast<size_t>(c);
+            if (fits && pictureColours_ > 0) PictureAt(r + 1, c + 1, picture_[i]);
+            if (!(picture_[i] == shownPicture_[i])) changed[static_cast<size_t>(r)] = true;
+        }
+    }
+    shownPicture_ = picture_;
+    return changed;
+}
+
+// Picture cells are written past ncurses, which holds blanks in those cells:
+// its own output of a row can clear them, so every row it drew is painted
+// again, and the cursor goes back to where ncurses left it.
+void TerminalBackend::PaintPictureRows(const std::vector<bool>& rows, int cursorY, int cursorX) {
+    std::string out;
+    char buf[64];
+    const int cols = shownCols_;
+    PictureCell last;
+    bool haveLast = false;
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        if (!rows[static_cast<size_t>(r)]) continue;
+        for (int c = 0; c < cols;) {
+            const PictureCell* p =
+                &picture_[static_cast<size_t>(r) * static_cast<size_t>(cols) + static_cast<size_t>(c)];
+            if (p->ch == 0) {
+                ++c;
+                continue;
+            }
+            std::snprintf(buf, sizeof buf, "\033[%d;%dH", offRow_ + r + 1, offCol_ + c + 1);
+            out += buf;
+            for (; c < cols && p->ch != 0; ++c, ++p) {
+                if (!haveLast || p->fg != last.fg || p->bg != last.bg || p->indexed != last.indexed) {
+                    if (p->indexed)
+                        std::snprintf(buf, sizeof buf, "\033[38;5;%u;48;5;%um", p->fg & 255u, p->bg & 255u);
+                    else
+                        std::snprintf(buf, sizeof buf, "\033[38;2;%u;%u;%u;48;2;%u;%u;%um", (p->fg >> 16) & 255u,
+                                      (p->fg >> 8) & 255u, p->fg & 255u, (p->bg >> 16) & 255u, (p->bg >> 8) & 255u,
+                                      p->bg & 255u);
+                    out += buf;
+                    last = *p;
+                    haveLast = true;
+                }
+                AppendUtf8(out, p->ch);
+            }
+        }
+    }
+    if (out.empty()) return;
+    std::snprintf(buf, sizeof buf, "\033[0m\033[%d;%dH", cursorY + 1, cursorX + 1);
+    out += buf;
+    WriteRaw(out);
+}
+
 void TerminalBackend::Present() {
     if (!gActive || suspended_) return;
     if (gResized) TakeTerminalSize();
@@ -283,36 +360,51 @@ void TerminalBackend::Present() {
     }
     bool cursorSame = con.CursorRow() == curRow_ && con.CursorCol() == curCol_ && con.CursorSize() == curSize_ &&
                       con.CursorVisible() == curVisible_;
-    if (!full_ && con.Version() == version_ && cursorSame) return;
+    const uint64_t pictureVersion = PictureVersion();
+    if (!full_ && con.Version() == version_ && cursorSame && pictureVersion == pictureVersion_) return;
     if (rows != shownRows_ || cols != shownCols_) full_ = true;
     if (full_) {
         werase(stdscr);
         shown_.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), Cell{});
+        shownPicture_.clear();
         shownRows_ = rows;
         shownCols_ = cols;
         offRow_ = std::max(0, (th - rows) / 2);
         offCol_ = std::max(0, (tw - cols) / 2);
         clearok(curscr, TRUE);
     }
+    // Here the terminal holds the whole console (a smaller one was told what
+    // size the game needs); after it was too small every picture row is new.
+    const std::vector<bool> pictureRows = ComposePictures(rows, cols, th >= rows && tw >= cols);
+    std::vector<bool> paint(static_cast<size_t>(rows), false);
     const std::vector<Cell>& page = con.PageCells(con.VisiblePage());
     line_.resize(static_cast<size_t>(cols));
     int width = std::min(cols, tw - offCol_);
     for (int r = 0; r < rows && page.size() >= shown_.size(); ++r) {
         auto first = page.begin() + static_cast<long>(r) * cols;
         auto last = shown_.begin() + static_cast<long>(r) * cols;
-        if (!full_ && std::equal(first, first + cols, last)) continue;
+        const bool pictureChanged = pictureRows[static_cast<size_t>(r)];
+        if (!full_ && !pictureChanged && std::equal(first, first + cols, last)) continue;
         std::copy(first, first + cols, last);
         if (offRow_ + r >= th || width <= 0) continue;
+        bool hasPicture = false;
         for (int c = 0; c < width; ++c) {
-            const Cell cell = first[c];
+            const bool picture =
+                picture_[static_cast<size_t>(r) * static_cast<size_t>(cols) + static_cast<size_t>(c)].ch != 0;
+            const Cell cell = picture ? Cell{' ', 0} : first[c];
+            hasPicture = hasPicture || picture;
             const Look& l = looks_[cell.attr];
             wchar_t wch[2] = {glyphs_[cell.ch], L'\0'};
             setcchar(&line_[static_cast<size_t>(c)], wch, l.attrs, l.pair, nullptr);
         }
         mvwadd_wchnstr(stdscr, offRow_ + r, offCol_, line_.data(), width);
+        // ncurses does not know what the picture left on the terminal.
+        if (pictureChanged) wredrawln(stdscr, offRow_ + r, 1);
+        paint[static_cast<size_t>(r)] = hasPicture;
     }
     full_ = false;
     version_ = con.Version();
+    pictureVersion_ = pictureVersion;
 
     curRow_ = con.CursorRow();
     curCol_ = con.CursorCol();
@@ -327,6 +419,7 @@ void TerminalBackend::Present() {
     }
     wmove(stdscr, inside ? y : 0, inside ? x : 0);
     wrefresh(stdscr);
+    PaintPictureRows(paint, inside ? y : 0, inside ? x : 0);
 }
 
 // A resize during a pause of the game is drawn at once, not after it.

@@ -56,17 +56,11 @@ TEST(ConsoleAddon, KeepsAnInstalledBackendAndReportsWindows10) {
     EXPECT_GT(plat::WindowsVersion(3), 0);
 }
 
-TEST(ConsoleAddon, DelayAndThePictureWindowThatIsNotThere) {
+TEST(ConsoleAddon, DelayIsInSeconds) {
     plat::UseVirtualClock(true);
     plat::Delay(0.4L);
     plat::Delay(1.5L);
     EXPECT_EQ(plat::SleptMs(), 1900);
-    EXPECT_NE(plat::GfxTextHole(1, 1, 1, 10, 2), 0);
-    EXPECT_NE(plat::FillHole(1), 0);
-    plat::GfxWindow(-3);
-    plat::GfxRefresh(0);
-    plat::GfxWindow(2);
-    EXPECT_EQ(plat::StretchImage("FIELD.JPG", 1024, 512), 0);
 }
 
 TEST(Sound, HeadlessRunsRecordAndPlayNothing) {
