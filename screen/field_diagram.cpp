@@ -295,7 +295,7 @@ void DrawLineupPanel() {
             for (int32_t t = 1; t <= 2; ++t) {
                 if (!IsSet(info.TeamLogo[t])) continue;
                 plat::DrawFrom(ColToGfxX(labelCol[t], cols), RowToGfxY(rows - 24, rows - 6));
-                plat::StretchImage(info.TeamLogo[t], 96, 64);
+                if (plat::StretchImage(info.TeamLogo[t], 96, 64) != 0) ReportPictureOnce(info.TeamLogo[t]);
             }
         }
         for (int32_t t = 1; t <= 2; ++t) {

@@ -4,6 +4,7 @@
 
 #include "platform/addons.h"
 #include "platform/console.h"
+#include "screen/boxes.h"
 #include "screen/console_output.h"
 #include "screen/input.h"
 #include "shared/basic.h"
@@ -67,6 +68,18 @@ int32_t RowToGfxY(int32_t row, int32_t rows) {
 int32_t ColToGfxX(int32_t col, int32_t cols) {
     if (cols <= 0) return 0;
     return Int(static_cast<double>(col - 1) * 1024.0 / cols);
+}
+
+void CloseAllTextHoles() {
+    for (int32_t hole = 1; hole <= 32; ++hole) CloseTextHole(hole);
+}
+
+void ReportPictureOnce(std::string_view file) {
+    auto& reported = ScreenLayout.PicturesReported;
+    const std::string name = UCase(file);
+    if (std::find(reported.begin(), reported.end(), name) != reported.end()) return;
+    reported.push_back(name);
+    MessageBox("The picture " + std::string(file) + " cannot be shown: " + plat::GfxLastError() + ".");
 }
 
 }  // namespace bb

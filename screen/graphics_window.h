@@ -1,8 +1,9 @@
 // Text holes in the picture window and the graphics-window wrappers. While no
-// picture window is available (GraphicsWindow false) these do nothing.
+// picture window is in use (GraphicsWindow false) these do nothing.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "shared/toolkit_state.h"
 
@@ -15,5 +16,11 @@ void ShowGraphicsWindow();
 void RedrawGraphicsWindow();
 int32_t RowToGfxY(int32_t row, int32_t rows);
 int32_t ColToGfxX(int32_t col, int32_t cols);
+
+// Every text hole closed.
+void CloseAllTextHoles();
+// A picture that cannot be read or drawn: the reason in a message box, once
+// for each file in a run.
+void ReportPictureOnce(std::string_view file);
 
 }  // namespace bb
