@@ -192,7 +192,7 @@ void AutoStart() {
     }
 
     if (ScreenLayout.GraphicsWindow)
-        ShowFieldPhotograph();
+        ShowFieldPhoto();
     else
         plat::Con().CopyPage(2, 1);
     const std::string key = SplashScreen();

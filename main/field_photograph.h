@@ -2,22 +2,31 @@
 // of another ballpark from the stadium list.
 #pragma once
 
+#include <cstdint>
 #include <string>
-#include <string_view>
+
+#include "screen/numbered_list.h"
+#include "screen/stadium_list.h"
 
 namespace bb {
 
-// The list of ballpark photographs the user keeps beside the program.
-inline constexpr std::string_view StadiumListFile = "STADIUM.TXT";
+// The camera values, the photo credit and whether the graphics window is in
+// use, for the photograph PhotoFile names.
+void LoadPhotoView();
 
-// Shows the photograph named by PhotoFile and sets up its window.
-void ShowFieldPhotograph();
+// Shows PhotoFile in the graphics window above the game's text, or (without
+// the window, or when the file is missing or cannot be read) sets the
+// text-mode camera values.
+void ShowFieldPhoto();
+
+// The configured photograph over the whole console (start-up, main menu).
+void ShowStartupPhoto();
 
 // The ballpark choice the in-game options asked for ("Change Background").
 void ChangeBallpark();
 
-// The stadium list offered for a photograph; the chosen name, or empty when
-// none was chosen. Called only when the stadium list file exists.
-std::string StadiumPicker();
+// The stadium list offered for a photograph; the chosen name (upper case),
+// or empty when none was chosen.
+std::string StadiumPicker(const ListLines& lines, int32_t count);
 
 }  // namespace bb

@@ -251,12 +251,14 @@ bool NoPauseOptions() { return RunOptions.PauseGameOption == "N" && RunOptions.P
 
 // The photograph behind a game screen that has one to show.
 void ShowPhotographIfNeeded() {
-    const RunSetupRecord& s = RunSetup;
     ScreenLayoutRecord& L = ScreenLayout;
-    if (!L.GraphicsWindow || !L.GameScreenOn) return;
-    if (L.PhotoFile == s.PreviousPhotoFile && !RunFlow.ManualGame) return;
+    if (!(L.PhotoMissing || L.GraphicsWindow) || !L.GameScreenOn) return;
+    // Compared with the photograph on the screen, so that the first game of
+    // a run shows its photograph too.
+    if (L.PhotoFile == L.PhotoShown && !RunFlow.ManualGame) return;
     plat::Con().Clear(static_cast<uint8_t>(Colors().FieldAttr));
-    ShowFieldPhotograph();
+    if (IsSet(L.PhotoFile)) LoadPhotoView();
+    ShowFieldPhoto();
 }
 
 // The game results file stays open for the run once a game has started; the
@@ -361,7 +363,7 @@ void TwoPlayerBox() {
             Colors().NormalAttr);
     plat::Con().SetTextAttr(static_cast<uint8_t>(Colors().NormalAttr));
     HideCursorAtTop();
-    ShowFieldPhotograph();
+    ShowFieldPhoto();
     ReadEventText(true);
 }
 
@@ -456,7 +458,6 @@ RunStep PrepareNextGame() {
     ClearGameArrays();
     s.PreviousGameManual = RunFlow.ManualGame;
     RunFlow.ManualGame = false;
-    s.PreviousPhotoFile = ScreenLayout.PhotoFile;
     ScreenLayout.PhotoFile = ConfigSettings.FieldPhoto;
 
     if (!IsSet(o.VisitorTeamFile) || !IsSet(o.HomeTeamFile)) return RunStep::SelectTeams;
@@ -597,13 +598,20 @@ RunStep SetUpGame(bool atPitchers) {
         RestoreBackground();
         FormFields form;
         ManagerOptionsDialog(form);
-        ScreenLayout.GraphicsWindow = false;
+        ScreenLayoutRecord& L = ScreenLayout;
+        L.GraphicsWindow = false;
+        if (L.ConsoleRows != 25 && L.ConsoleCols != 80 && L.PhotoFile != "--NONE--" && IsSet(L.PhotoFile)) {
+            if (!TeamState.ComputerManages[1] || !TeamState.ComputerManages[2])
+                PrintAt(L.OriginRow + 17, L.OriginCol + 20, " One moment please, stretching photograph... ",
+                        Colors().NormalAttr);
+            LoadPhotoView();
+        }
     }
     LoadEraLeagueAverages(RunOptions.EraNormalization);
     s.ClearScreenAtStart = true;
     ScreenLayout.GameScreenOn = true;
     if (s.CommandLineGame || (TeamState.ComputerManages[1] && TeamState.ComputerManages[2])) {
-        ShowFieldPhotograph();
+        ShowFieldPhoto();
         return RunStep::StartGame;
     }
     TwoPlayerBox();

@@ -130,7 +130,7 @@ void ToggleStandingsMode() {
     if (L.GraphicsWindow && (mode == "T" || mode == "S" || mode == "E")) {
         plat::Con().SetTextAttr(static_cast<uint8_t>(ColorSet.FieldAttr));
         plat::Con().Clear(static_cast<uint8_t>(ColorSet.FieldAttr));
-        if (IsSet(L.PhotoFile)) ShowFieldPhotograph();
+        if (IsSet(L.PhotoFile)) ShowFieldPhoto();
     }
     // Without a redraw the standings would stay on the screen.
     RefreshGameScreen();

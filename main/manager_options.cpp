@@ -117,6 +117,9 @@ void ManagerOptionsDialog(FormFields& f) {
 
     f = LoadFormLayout(kLayout, L.OriginRow, L.OriginCol);
     const bool stadiums = plat::FileExists(StadiumListFile);
+    ListLines stadiumLines(StadiumListSize);
+    int32_t stadiumCount = 0;
+    if (stadiums) LoadStadiumList(stadiumLines, stadiumCount);
     f[VisitorAuto].Value = "N";
     f[HomeAuto].Value = "N";
     f[Delay].Value = LTrim(Str(GameState.PlayDelay));
@@ -134,7 +137,7 @@ void ManagerOptionsDialog(FormFields& f) {
         DataEntryForm(key, keys, f.Size(), start, f);
         if (key == KeyF4) {
             if (stadiums) {
-                const std::string choice = StadiumPicker();
+                const std::string choice = StadiumPicker(stadiumLines, stadiumCount);
                 if (IsSet(choice)) f[Photo].Value = choice;
             }
             start = Photo;

@@ -133,7 +133,10 @@ void InitialiseConsole() {
 
     ScreenLayout.GraphicsWindow = false;
     ScreenLayout.PhotoFile = ConfigSettings.FieldPhoto;
-    if (IsSet(ScreenLayout.PhotoFile)) ShowFieldPhotograph();
+    if (IsSet(ScreenLayout.PhotoFile)) {
+        ShowStartupPhoto();
+        LoadPhotoView();
+    }
 }
 
 int ProgramMain(int argc, char** argv) {

@@ -35,8 +35,6 @@ struct RunSetupRecord {
     // The keys that pop up the strategy window of the visitor and of the home
     // team ("S" and "5" once two players conceal their strategy).
     std::string VisitorPopupKey = "V", HomePopupKey = "H";
-    // The photograph in use before the current game was prepared.
-    std::string PreviousPhotoFile;
 
     // Per team 1 and 2: the team's file is in the human-managed team list.
     Table<bool, 0, 2> HumanTeamOfGame;

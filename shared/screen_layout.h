@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace bb {
 
@@ -17,6 +18,10 @@ struct ScreenLayoutRecord {
     int16_t FormClickMode = 0;
     bool RetroMode = false;
     std::string PhotoFile, PickerFolder;
+    std::string PhotoCredit;                    // of the photograph in use; empty when none
+    bool PhotoMissing = false;                  // the window went off because the photograph file was missing
+    std::string PhotoShown;                     // the photograph the game screen's window holds; empty when none
+    std::vector<std::string> PicturesReported;  // picture files whose failure was shown this run
     std::string ModeLetter;
 };
 extern ScreenLayoutRecord ScreenLayout;

@@ -31,7 +31,7 @@ namespace {
 
 using namespace bb;
 
-constexpr uint8_t kScanF3 = 61, kScanF4 = 62, kScanDel = 83;
+constexpr uint8_t kScanF3 = 61, kScanF4 = 62, kScanDel = 83, kScanDown = 80;
 constexpr int kRow = 10, kCol = 11;  // the origin of a 44 x 102 console
 
 // Keeps the console's text whenever it changed and is presented (before
@@ -340,15 +340,28 @@ TEST_F(ManagerOptionsTest, F4OpensTheStadiumListOnlyWhenThereIsOne) {
     Ext(kScanF4);
     Keys("\x1b");
     Run();
-    EXPECT_FALSE(backend->Shown("No photographs come with this version."));
+    EXPECT_FALSE(backend->Shown("Where ya wanna go today? [PgUp/PgDown]"));
     EXPECT_EQ(backend->waits.size(), 2u);
 
+    // The picker's third line is the second photograph; the form shows again
+    // with its name, upper-cased.
+    SetUp();
+    std::ofstream("STADIUM.TXT") << "* two parks\r\nfirst.jpg\r\nnight-park.png\r\n";
+    Ext(kScanF4);
+    Ext(kScanDown);
+    Ext(kScanDown);
+    Keys("\r\x1b");
+    Run();
+    EXPECT_TRUE(backend->Shown("Where ya wanna go today? [PgUp/PgDown]"));
+    EXPECT_TRUE(backend->Shown("NIGHT-PARK.PNG"));
+    EXPECT_EQ(ScreenLayout.PhotoFile, "NIGHT-PARK.PNG");
+
+    // Nothing chosen (Esc in the list) keeps the proposal.
     SetUp();
     WriteStadiumList();
     Ext(kScanF4);
-    Keys(" \x1b");  // a key closes the message
+    Keys("\x1b\x1b");
     Run();
-    EXPECT_TRUE(backend->Shown("No photographs come with this version."));
     EXPECT_EQ(ScreenLayout.PhotoFile, "BALLPARK-AT-NIGHT.JP");  // the proposal, cut to a photograph's name
 }
 
