@@ -443,6 +443,8 @@ bool ChooseSetUpStarters() {
 
 RunStep ReturnToMainMenuOrEnd() {
     const ScreenLayoutRecord& L = Layout();
+    // Over the photograph the question shows through a hole of its own.
+    if (L.GraphicsWindow) OpenTextHole(31, L.OriginRow + 17, L.OriginCol + 25, L.OriginRow + 17, L.OriginCol + 55);
     PrintButton(L.OriginRow + 17, L.OriginCol + 25, Colors().PromptAttr, " Return to Main Menu? [y/N]   ", 0);
     if (AnswerAt(L.OriginRow + 17, L.OriginCol + 53, "N") == "Y") {
         CleanUpForMainMenu();
@@ -658,6 +660,9 @@ RunStep StartGame() {
     if (L.GameScreenOn && L.GraphicsWindow) {
         ShowGraphicsWindow();
         RedrawGraphicsWindow();
+    } else {
+        // The start-up photograph does not stay over a game without a picture.
+        HideGraphicsWindow();
     }
 
     // The batting-order pointers and the first inning are set up by PlayGame.

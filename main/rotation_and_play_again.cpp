@@ -1,5 +1,7 @@
 #include "main/rotation_and_play_again.h"
 
+#include "screen/graphics_window.h"
+
 #include <array>
 
 #include "main/option_forms.h"
@@ -32,6 +34,8 @@ int32_t RotationRefusedField(const FormFields& f) {
     return 0;
 }
 
+constexpr int32_t kPromptHole = 31;
+
 }  // namespace
 
 void RotationMethodDialog(FormFields& f) {
@@ -60,6 +64,9 @@ void RotationMethodDialog(FormFields& f) {
 
 int32_t PlayAgainPrompt(FormFields& f) {
     const ScreenLayoutRecord& L = ScreenLayout;
+    // Over the photograph the question shows through a hole of its own.
+    if (L.GraphicsWindow)
+        OpenTextHole(kPromptHole, L.OriginRow + 18, L.OriginCol + 22, L.OriginRow + 22, L.OriginCol + 61);
     DrawBox({L.OriginRow + 18, L.OriginCol + 22, L.OriginRow + 22, L.OriginCol + 61}, ColorSet.NormalAttr,
             {.caption = "ESC:Continue  F3:Cancel"});
     f = LoadFormLayout(kPlayAgainLayout, L.OriginRow, L.OriginCol);
@@ -71,8 +78,10 @@ int32_t PlayAgainPrompt(FormFields& f) {
         ColorSet.NormalAttr = ColorSet.DimAttr;
         DataEntryForm(key, kEscOrF3, f.Size(), 1, f);
         ColorSet.NormalAttr = normal;
-        if (key == KeyF3) return key;
+        if (key == KeyF3) break;
     } while (!AnswerIn(f[1].Value, "YN"));
+    if (L.GraphicsWindow) CloseTextHole(kPromptHole);
+    if (key == KeyF3) return key;
     HideFormCursor();
     return key;
 }
