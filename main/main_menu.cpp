@@ -92,8 +92,8 @@ void ResetForMainMenu() {
     StatFiles.GameResultsOpen = false;
     BlankBackground();
     if (L.GraphicsWindow && !RunSetup.FirstMenuEntry) {
-        for (int32_t hole = 1; hole <= 32; ++hole) CloseTextHole(hole);
-        ShowFieldPhotograph();
+        CloseAllTextHoles();
+        ShowStartupPhoto();
         ShowGraphicsWindow();
     } else if (!L.GraphicsWindow) {
         plat::Con().CopyPage(2, 1);
@@ -116,7 +116,7 @@ void ResetForMainMenu() {
         if (L.GraphicsWindow) {
             BlankBackground();
             CloseTextHole(32);
-            ShowFieldPhotograph();
+            LoadPhotoView();
             HideGraphicsWindow();
         }
         HideCursorAtTop();
