@@ -86,8 +86,7 @@ void LoadPhotoView() {
         L.GraphicsWindow = true;
     }
     // A terminal that cannot show pictures keeps the text-mode screen.
-    if ((L.ConsoleRows == 25 && L.ConsoleCols == 80) || L.RetroMode == "Y" || !plat::GfxAvailable())
-        L.GraphicsWindow = false;
+    if ((L.ConsoleRows == 25 && L.ConsoleCols == 80) || L.RetroMode || !plat::GfxAvailable()) L.GraphicsWindow = false;
 }
 
 void ShowFieldPhoto() {
@@ -125,7 +124,7 @@ void ShowStartupPhoto() {
     const ScreenLayoutRecord& L = ScreenLayout;
     const std::string& file = ConfigSettings.FieldPhoto;
     if (!IsSet(file) || !plat::FileExists(file)) return;
-    if ((L.ConsoleRows == 25 && L.ConsoleCols == 80) || L.RetroMode == "Y" || !plat::GfxAvailable()) return;
+    if ((L.ConsoleRows == 25 && L.ConsoleCols == 80) || L.RetroMode || !plat::GfxAvailable()) return;
     plat::ConsoleGfx(1, 1, L.ConsoleCols, L.ConsoleRows);
     ScreenLayout.PhotoShown.clear();
     if (!StretchPhoto(file)) return;

@@ -69,7 +69,7 @@ TEST_F(FieldPhotoTest, ViewValuesCreditAndWindowFromTheStadiumLine) {
         const char* what;
         std::string file;  // STADIUM.TXT, or none when empty
         int rows, cols;
-        std::string retro;
+        bool retro;
         int colours;
         int32_t x, y, distance, tilt, turn;
         std::string credit;
@@ -77,19 +77,19 @@ TEST_F(FieldPhotoTest, ViewValuesCreditAndWindowFromTheStadiumLine) {
     };
     const std::string line45 = FixLen("VELMORA1.JPG", 20) + "  -200    10    20   -30     5";  // 50 with blanks
     const Case cases[] = {
-        {"no stadium list", "", 44, 102, "N", plat::kTrueColour, -75, -35, 40, -7, 14, "", true},
-        {"no line for the photograph", "other.jpg\r\n", 44, 102, "N", plat::kTrueColour, -75, -35, 40, -7, 14, "",
+        {"no stadium list", "", 44, 102, false, plat::kTrueColour, -75, -35, 40, -7, 14, "", true},
+        {"no line for the photograph", "other.jpg\r\n", 44, 102, false, plat::kTrueColour, -75, -35, 40, -7, 14, "",
          true},
-        {"a name only", "velmora1.jpg\r\n", 44, 102, "N", plat::kTrueColour, -100, 0, 70, -10, 0, "", true},
-        {"45 characters", line45.substr(0, 45) + "\r\n", 44, 102, "N", plat::kTrueColour, -100, 0, 70, -10, 0, "",
+        {"a name only", "velmora1.jpg\r\n", 44, 102, false, plat::kTrueColour, -100, 0, 70, -10, 0, "", true},
+        {"45 characters", line45.substr(0, 45) + "\r\n", 44, 102, false, plat::kTrueColour, -100, 0, 70, -10, 0, "",
          true},
-        {"46 characters", line45.substr(0, 44) + "55\r\n", 44, 102, "N", plat::kTrueColour, -200, 10, 20, -30, 55,
+        {"46 characters", line45.substr(0, 44) + "55\r\n", 44, 102, false, plat::kTrueColour, -200, 10, 20, -30, 55,
          " - :  ", true},
-        {"a whole line", StadiumLine("velmora1.jpg", kCameras, "Velmora Park") + "\r\n", 44, 102, "N",
+        {"a whole line", StadiumLine("velmora1.jpg", kCameras, "Velmora Park") + "\r\n", 44, 102, false,
          plat::kTrueColour, -70, 0, 90, -28, 0, "VELMORA PARK - VELMORA:  DRAWN FOR THE TESTS", true},
-        {"80 x 25", "velmora1.jpg\r\n", 25, 80, "N", plat::kTrueColour, -100, 0, 70, -10, 0, "", false},
-        {"retro mode", "velmora1.jpg\r\n", 44, 102, "Y", plat::kTrueColour, -100, 0, 70, -10, 0, "", false},
-        {"a terminal of 8 colours", "velmora1.jpg\r\n", 44, 102, "N", 0, -100, 0, 70, -10, 0, "", false},
+        {"80 x 25", "velmora1.jpg\r\n", 25, 80, false, plat::kTrueColour, -100, 0, 70, -10, 0, "", false},
+        {"retro mode", "velmora1.jpg\r\n", 44, 102, true, plat::kTrueColour, -100, 0, 70, -10, 0, "", false},
+        {"a terminal of 8 colours", "velmora1.jpg\r\n", 44, 102, false, 0, -100, 0, 70, -10, 0, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
