@@ -84,6 +84,49 @@ std::string PlayerNameOf(const std::string& field) {
     return LastName(field) + ", " + first;
 }
 
+// What makes a player line unusable, "" when nothing does. The play engine
+// reads every count as a part of its whole (a home run is a hit, a hit an
+// at-bat); a line whose parts exceed it would leave a plate appearance no
+// room for an out, and a position outside 1..10 names no fielder.
+std::string PlayerLineFault(const std::string& line, bool pitcher) {
+    const int32_t position = Field(line, 7, 2);
+    if (position < 1 || position > 10) {
+        const std::string code = Trim(Mid(line, 7, 2));
+        if (code.empty()) return "columns 7-8 hold no position code (1 to 10).";
+        return "the position code " + code + " in columns 7-8 is not one of 1 to 10.";
+    }
+    struct Count {
+        const char* name;
+        int32_t col;
+    };
+    const Count counts[] = {{pitcher ? "innings" : "at-bats", 28},
+                            {"hits", 32},
+                            {"doubles", 36},
+                            {"triples", 40},
+                            {"home runs", 44},
+                            {"walks", 48},
+                            {"strikeouts", 52}};
+    for (const Count& k : counts)
+        if (Field(line, k.col, 3) < 0) return std::string("the ") + k.name + " are below 0.";
+    const int32_t atBats = Field(line, 28, 3), hits = Field(line, 32, 3);
+    const int32_t extraBaseHits = Field(line, 36, 3) + Field(line, 40, 3) + Field(line, 44, 3);
+    if (extraBaseHits > hits)
+        return "the doubles, triples and home runs (" + std::to_string(extraBaseHits) + ") exceed the hits (" +
+               std::to_string(hits) + ").";
+    if (!pitcher && hits > atBats)
+        return "the hits (" + std::to_string(hits) + ") exceed the at-bats (" + std::to_string(atBats) + ").";
+    if (!pitcher && Field(line, 52, 3) > atBats)
+        return "the strikeouts (" + std::to_string(Field(line, 52, 3)) + ") exceed the at-bats (" +
+               std::to_string(atBats) + ").";
+    if (pitcher && position == 1) {
+        const int32_t batAB = Field(line, 83, 3), batHits = Field(line, 87, 3), batHR = Field(line, 91, 2);
+        if (batAB < 0 || batHits < 0 || batHR < 0 || batHits > batAB || batHR > batHits)
+            return "the pitcher's batting line (columns 83-100) has more home runs than hits or more hits than "
+                   "at-bats.";
+    }
+    return "";
+}
+
 void ReadHeader(LoadContext& c, const std::string& line) {
     TeamInfoRecord& t = TeamInfo;
     const int32_t team = c.team;
@@ -360,6 +403,11 @@ bool ReadTeamLines(LoadContext& c, const std::vector<std::string>& lines) {
             ReportLine(c, c.lineNo,
                        "more than " + std::to_string(MaxPitcherSlot - FirstPitcherSlot + 1) +
                            " pitchers before the '*' line that ends the pitchers.");
+            return false;
+        }
+        const bool pitcher = !c.separatorSeen && c.count + 1 >= FirstPitcherSlot;
+        if (const std::string fault = PlayerLineFault(line, pitcher); !fault.empty()) {
+            ReportLine(c, c.lineNo, fault);
             return false;
         }
         ++c.count;

@@ -312,6 +312,28 @@ TEST_F(TeamFileTest, RefusedFiles) {
         std::vector<std::string> l(base.begin(), base.begin() + 8);
         cases.push_back({"six players", l, "Line 8: the team ends after 6 players; it needs at least 10."});
     }
+    {
+        auto l = base;
+        Put(l[PlayerLine(l, "Cole, Ray")], 7, "70");  // names no fielder
+        cases.push_back({"position 70", l, "Line 5: the position code 70 in columns 7-8 is not one of 1 to 10."});
+        auto blank = base;
+        Put(blank[PlayerLine(blank, "Cole, Ray")], 7, "  ");
+        cases.push_back({"no position", blank, "Line 5: columns 7-8 hold no position code (1 to 10)."});
+    }
+    {
+        // A one-man staff of this line would leave no room for an out.
+        auto l = base;
+        std::string& reed = l[PlayerLine(l, "Reed, Lou")];
+        Put(reed, 28, "  0   0   0   0   1   0");
+        cases.push_back(
+            {"home run without hits", l, "Line 21: the doubles, triples and home runs (1) exceed the hits (0)."});
+        auto hits = base;
+        Put(hits[PlayerLine(hits, "Cole, Ray")], 32, "490");
+        cases.push_back({"hits above at-bats", hits, "Line 5: the hits (490) exceed the at-bats (480)."});
+        auto negative = base;
+        Put(negative[PlayerLine(negative, "Stone, Max")], 48, "-12");
+        cases.push_back({"negative walks", negative, "Line 23: the walks are below 0."});
+    }
     for (const Case& c : cases) {
         ASSERT_TRUE(LoadLines(base, 1).Loaded);
         const std::string before = Roster.PlayerName(5, 1);
