@@ -45,6 +45,25 @@ float LeagueOffence(int32_t league) {
            outs;
 }
 
+// However lopsided two season lines are, a plate appearance can end in an
+// out: the bands of the batter reaching base are scaled down, outcome for
+// outcome, until they leave this share of the draws (which skip the
+// intentional-walk band) to the out. Real lines stay far below it.
+constexpr float kMaxReachChance = 0.9f;
+
+void KeepRoomForAnOut(OutcomeBands& b) {
+    const float base = b.IntentionalWalk;
+    const float limit = base + (1 - base) * kMaxReachChance;
+    float* const bands[] = {&b.Walk, &b.HitByPitch, &b.Single, &b.Double, &b.Triple, &b.HomeRun};
+    if (!std::isfinite(b.HomeRun)) {
+        for (float* x : bands) *x = base;
+        return;
+    }
+    if (b.HomeRun <= limit) return;
+    const float f = (limit - base) / (b.HomeRun - base);
+    for (float* x : bands) *x = base + (*x - base) * f;
+}
+
 bool PlatoonTagSet(char tag) { return static_cast<unsigned char>(tag) > static_cast<unsigned char>('!'); }
 
 // How often the batter gets hit, by the letter of his code: "A" five times
@@ -415,6 +434,7 @@ OutcomeBands StackOutcomeBands(float adjustment, const MatchupRates& rates, cons
     if (bands.HomeRun > 0.7f) diag.DiagBreakPoint07 += 1;
     if (bands.HomeRun > 1.0f) diag.DiagBreakPoint10 += 1;
     diag.DiagMatchUps += 1;
+    KeepRoomForAnOut(bands);
     return bands;
 }
 

@@ -331,6 +331,29 @@ TEST_F(PlateAppearanceTest, EmptyLinesAndZeroLeagueRatesStillGiveBands) {
     }
 }
 
+// Season lines whose parts exceed their whole, or a league line with hardly
+// any walks, would make a hit or a walk certain: an out stays possible.
+TEST_F(PlateAppearanceTest, LopsidedLinesStillLeaveRoomForAnOut) {
+    struct Case {
+        const char* what;
+        PitcherLine pitcher;
+        LeagueLine league;
+    };
+    const Case cases[] = {
+        {"home runs without innings or hits", PitcherLine{0, 0, 0, 0, 1, 0, 0}, LeagueLine{}},
+        {"a league of hardly any walks", PitcherLine{}, LeagueLine{0.0002f, 0.23f, 0.16f, 0.045f, 0.006f, 0.025f}},
+    };
+    for (const Case& c : cases) {
+        SetPitcher(2, 10, c.pitcher);
+        TeamInfo.TeamPitcherHRData[2] = true;
+        SetLeague(2, c.league);
+        const OutcomeBands b = PlateAppearanceBands();
+        EXPECT_LE(b.HomeRun, b.IntentionalWalk + 0.9f * (1 - b.IntentionalWalk) + 1e-5f) << c.what;
+        const std::vector<float> l = Limits(b);
+        for (size_t i = 2; i < l.size(); ++i) EXPECT_GE(l[i], l[i - 1]) << c.what << " limit " << i;
+    }
+}
+
 TEST_F(PlateAppearanceTest, FormAndOveruse) {
     RunOptions.PerformanceFocusing = "Y";
     RunOptions.StatFile = "SEASON";
