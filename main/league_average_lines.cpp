@@ -10,6 +10,11 @@ namespace bb {
 
 namespace {
 
+// Walks or strikeouts per inning no league has had: about one in four games
+// at the fewest, more than one an out at the most.
+constexpr double kFewestPerInning = 0.03;
+constexpr double kMostPerInning = 1.5;
+
 int32_t Number(const std::string& line, int32_t col, int32_t len) { return ValInt(Mid(line, col, len)); }
 
 void Warn(const std::string& text) {
@@ -51,11 +56,21 @@ void ParseLeagueAverageLine(const std::string& line) {
         Warn("Warning: Problem with League Average data in|" + where);
 
     const int32_t innings = Number(line, 11, 6);
+    bool doubtful = false;
     if (hits > 0) {
         const double inningsPerHit = static_cast<double>(innings) / hits;
-        if (inningsPerHit > 1.5 || inningsPerHit < 0.5)
-            Warn("Warning: Possible problem with League Average data|" + where + " Please check.");
+        doubtful = inningsPerHit > 1.5 || inningsPerHit < 0.5;
     }
+    // Walks and strikeouts far from any league's per inning: a digit lost or
+    // a column slipped. The engine's chances are relative to these rates.
+    if (innings > 0) {
+        auto outside = [innings](int32_t count) {
+            const double perInning = static_cast<double>(count) / innings;
+            return count > 0 && (perInning < kFewestPerInning || perInning > kMostPerInning);
+        };
+        doubtful = doubtful || outside(walks) || outside(strikeouts);
+    }
+    if (doubtful) Warn("Warning: Possible problem with League Average data|" + where + " Please check.");
 
     // Estimated plate appearances: three per inning, plus hits and walks,
     // less the outs made on the bases.

@@ -1,5 +1,6 @@
 #include "main/pitch_events.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -43,6 +44,11 @@ namespace bb {
 namespace {
 
 constexpr int32_t kCaughtStealingDoublePlay = 90;
+// A pitch gets away (a wild pitch or a passed ball) at most this often, so
+// that the batter always gets his turn: a pitcher's walks against a league
+// line of hardly any walks would otherwise make every pitch a wild one and
+// the inning endless.
+constexpr float kMaxGetAwayChance = 0.5f;
 
 bool Human(int32_t team) { return !TeamState.ComputerManages[team]; }
 
@@ -233,7 +239,8 @@ float WildPitchChance() {
     if (faced <= 0 || league <= 0) return 0.0f;
     double wp = r.SeasonWalks(g.ip, g.id) / faced / league * 0.017;
     if (g.RunnerOnThird != 0) wp /= 2;
-    return static_cast<float>(wp);
+    if (!(wp > 0)) return 0.0f;
+    return static_cast<float>(std::min<double>(wp, kMaxGetAwayChance));
 }
 
 GameStep PitchEvents() {
@@ -310,7 +317,7 @@ GameStep PitchEvents() {
         const float wp = WildPitchChance();
         if (wp > r3) return WildPitch();
         const float c = FieldingRating(RosterSlot(FielderSlot(2)));
-        const float pb = 0.07f * (1 - c);
+        const float pb = std::clamp(0.07f * (1 - c), 0.0f, kMaxGetAwayChance - wp);
         if (wp + pb > r3) return PassedBall();
     }
 

@@ -110,10 +110,22 @@ TEST_F(LeagueAverageLinesTest, Warnings) {
     noHits.h = 0;
     Totals noInnings;
     noInnings.ip = 0;
+    Totals fewWalks;  // 13 in place of 4213: every pitch would be a wild one
+    fewWalks.bb = 13;
+    Totals manyStrikeouts;
+    manyStrikeouts.so = 1600;
+    Totals tooManyHitsAndFewWalks = tooManyHits;  // one box for the line
+    tooManyHitsAndFewWalks.bb = 13;
     const std::string first = "Warning: Problem with League Average data in";
     const std::string second = "Warning: Possible problem with League Average data";
-    const std::vector<Case> cases = {
-        {noTriples, {first}}, {tooManyHits, {second}}, {noHits, {first}}, {noInnings, {second}}, {Totals{}, {}}};
+    const std::vector<Case> cases = {{noTriples, {first}},
+                                     {tooManyHits, {second}},
+                                     {noHits, {first}},
+                                     {noInnings, {second}},
+                                     {fewWalks, {second}},
+                                     {manyStrikeouts, {second}},
+                                     {tooManyHitsAndFewWalks, {second}},
+                                     {Totals{}, {}}};
     int stored = 0;
     for (const Case& c : cases) {
         backend->screens.clear();

@@ -11,11 +11,13 @@
 #include "main/end_of_game.h"
 #include "main/game_loop.h"
 #include "main/startup.h"
+#include "platform/files.h"
 #include "platform/sound.h"
 #include "screen/layout.h"
 #include "screen/play_catalogue.h"
 #include "shared/game_counters.h"
 #include "shared/roster.h"
+#include "support/temp_dir.h"
 
 using namespace bb;
 using namespace looptest;
@@ -182,6 +184,44 @@ TEST_F(LeagueGames, TheSameSeedPlaysTheSameGames) {
     EXPECT_EQ(first.checksum, again.checksum);
     EXPECT_EQ(first.runs, again.runs);
     EXPECT_NE(first.checksum, other.checksum);
+}
+
+// A league line whose walks lost their first digits ("13" for "4213") is
+// reported when it is read, and the games of that league still end: a pitch
+// gets away at most every other time and a plate appearance keeps its outs.
+TEST_F(LeagueGames, ALeagueLineOfHardlyAnyWalksIsReportedAndItsGamesEnd) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(plat::ReadTextLines(kDataDir + "BASEBALL.CFG", lines));
+    std::string config;
+    bool changed = false;
+    for (std::string line : lines) {
+        if (line.rfind("2025N", 0) == 0) {
+            ASSERT_EQ(line.substr(45, 6), "  4213");
+            line.replace(45, 6, "    13");
+            changed = true;
+        }
+        config += line + "\r\n";
+    }
+    ASSERT_TRUE(changed);
+    const testsupport::TempDir dir;
+    dir.Write("BASEBALL.CFG", config);
+    ReadConfigurationFile(dir.File("BASEBALL.CFG"));
+    EXPECT_TRUE(console->Saw("Line 2025N of BASEBALL.CFG! Please check."));
+    ConfigSettings.DataPath = kDataDir;
+    ConfigSettings.WritePath.clear();
+    ConfigSettings.StarBoxFile.clear();
+    ConfigSettings.SoundOn = false;
+    ScreenLayout.GameScreenOn = false;
+
+    Figures f;
+    std::string failures;
+    rng::Seed(2025);
+    for (int game = 0; game < 3; ++game) {
+        PrepareGame("25NANC.DAT", "25NCOM.DAT");
+        PlayChecked(f, failures);
+    }
+    EXPECT_EQ(failures, "");
+    EXPECT_EQ(f.games, 3);
 }
 
 TEST_F(LeagueGames, NarratedGamesOnTheGameScreen) {
