@@ -53,36 +53,36 @@ int32_t PitchersUsedCount(int32_t team) { return std::clamp(TeamState.PitchersUs
 // Adds one row's game to the player's season line.
 void AddBattingLine(BatterStatRecord& b, int32_t r, int32_t t) {
     const GameBattingLineRecord& g = GameBattingLine;
-    b.AtBats += g.GameAtBats(r, t);
-    b.AtBatsVsRight += g.GameAtBatsVsRight(r, t);
-    b.AtBatsVsLeft += g.GameAtBatsVsLeft(r, t);
-    b.Runs += g.GameRuns(r, t);
-    b.Hits += g.GameHits(r, t);
-    b.HitsVsRight += g.GameHitsVsRight(r, t);
-    b.HitsVsLeft += g.GameHitsVsLeft(r, t);
-    b.RBI += g.GameRBI(r, t);
-    b.Doubles += g.GameDoubles(r, t);
-    b.DoublesVsRight += g.GameDoublesVsRight(r, t);
-    b.DoublesVsLeft += g.GameDoublesVsLeft(r, t);
-    b.Triples += g.GameTriples(r, t);
-    b.TriplesVsRight += g.GameTriplesVsRight(r, t);
-    b.TriplesVsLeft += g.GameTriplesVsLeft(r, t);
-    b.HomeRuns += g.GameHomeRuns(r, t);
-    b.HomeRunsVsRight += g.GameHomeRunsVsRight(r, t);
-    b.HomeRunsVsLeft += g.GameHomeRunsVsLeft(r, t);
-    b.StolenBases += g.GameStolenBases(r, t);
-    b.CaughtStealing += g.GameCaughtStealing(r, t);
-    b.Walks += g.GameWalks(r, t);
-    b.WalksVsRight += g.GameWalksVsRight(r, t);
-    b.WalksVsLeft += g.GameWalksVsLeft(r, t);
-    b.Strikeouts += g.GameStrikeouts(r, t);
-    b.StrikeoutsVsRight += g.GameStrikeoutsVsRight(r, t);
-    b.StrikeoutsVsLeft += g.GameStrikeoutsVsLeft(r, t);
-    b.Errors += g.GameErrors(r, t);
-    b.HitByPitch += g.GameHitByPitch(r, t);
-    b.GIDP += g.GameGIDP(r, t);
-    b.SacrificeFlies += g.GameSacFlies(r, t);
-    b.SacrificeHits += g.GameSacrificeHits(r, t);
+    AddToCount(b.AtBats, g.GameAtBats(r, t));
+    AddToCount(b.AtBatsVsRight, g.GameAtBatsVsRight(r, t));
+    AddToCount(b.AtBatsVsLeft, g.GameAtBatsVsLeft(r, t));
+    AddToCount(b.Runs, g.GameRuns(r, t));
+    AddToCount(b.Hits, g.GameHits(r, t));
+    AddToCount(b.HitsVsRight, g.GameHitsVsRight(r, t));
+    AddToCount(b.HitsVsLeft, g.GameHitsVsLeft(r, t));
+    AddToCount(b.RBI, g.GameRBI(r, t));
+    AddToCount(b.Doubles, g.GameDoubles(r, t));
+    AddToCount(b.DoublesVsRight, g.GameDoublesVsRight(r, t));
+    AddToCount(b.DoublesVsLeft, g.GameDoublesVsLeft(r, t));
+    AddToCount(b.Triples, g.GameTriples(r, t));
+    AddToCount(b.TriplesVsRight, g.GameTriplesVsRight(r, t));
+    AddToCount(b.TriplesVsLeft, g.GameTriplesVsLeft(r, t));
+    AddToCount(b.HomeRuns, g.GameHomeRuns(r, t));
+    AddToCount(b.HomeRunsVsRight, g.GameHomeRunsVsRight(r, t));
+    AddToCount(b.HomeRunsVsLeft, g.GameHomeRunsVsLeft(r, t));
+    AddToCount(b.StolenBases, g.GameStolenBases(r, t));
+    AddToCount(b.CaughtStealing, g.GameCaughtStealing(r, t));
+    AddToCount(b.Walks, g.GameWalks(r, t));
+    AddToCount(b.WalksVsRight, g.GameWalksVsRight(r, t));
+    AddToCount(b.WalksVsLeft, g.GameWalksVsLeft(r, t));
+    AddToCount(b.Strikeouts, g.GameStrikeouts(r, t));
+    AddToCount(b.StrikeoutsVsRight, g.GameStrikeoutsVsRight(r, t));
+    AddToCount(b.StrikeoutsVsLeft, g.GameStrikeoutsVsLeft(r, t));
+    AddToCount(b.Errors, g.GameErrors(r, t));
+    AddToCount(b.HitByPitch, g.GameHitByPitch(r, t));
+    AddToCount(b.GIDP, g.GameGIDP(r, t));
+    AddToCount(b.SacrificeFlies, g.GameSacFlies(r, t));
+    AddToCount(b.SacrificeHits, g.GameSacrificeHits(r, t));
 }
 
 // One player's game: the rows (player numbers) that carry his name, each
@@ -99,7 +99,7 @@ void UpdateBatter(const std::vector<int32_t>& rows, int32_t t) {
     const GameBattingLineRecord& g = GameBattingLine;
 
     b.LastGame = ScheduleRun.GamesPlayed;
-    ++b.Games;
+    AddToCount(b.Games, 1);
     int32_t hits = 0, atBats = 0;
     for (int32_t r : rows) {
         AddBattingLine(b, r, t);
@@ -108,7 +108,7 @@ void UpdateBatter(const std::vector<int32_t>& rows, int32_t t) {
     }
 
     if (hits > 0) {
-        ++b.HitStreak;
+        AddToCount(b.HitStreak, 1);
     } else if (atBats > 0) {
         if (b.HitStreak >= HiliteStreakLength()) {
             MakeHighlightText(r0, t, Str(b.HitStreak) + "-game streak ends");
@@ -128,39 +128,39 @@ void UpdatePitcher(int32_t p, int32_t t, int32_t k) {
     const int32_t outs = g.GameOuts(p, t);
 
     s.LastGame = ScheduleRun.GamesPlayed;
-    ++s.Games;
-    s.InningsWhole += Int(outs / 3.0);
-    s.InningsOuts += Mod(outs, 3);
-    s.RunsAllowed += g.GameRunsAllowed(p, t);
-    s.EarnedRuns += g.GameEarnedRuns(p, t);
-    s.HitsAllowed += g.GameHitsAllowed(p, t);
-    s.DoublesAllowed += g.GameDoublesAllowed(p, t);
-    s.TriplesAllowed += g.GameTriplesAllowed(p, t);
-    s.HomeRunsAllowed += g.GameHomeRunsAllowed(p, t);
-    s.Walks += g.GameWalksAllowed(p, t);
-    s.Strikeouts += g.GameStrikeoutsPitched(p, t);
-    s.HitBatsmen += g.GameHitBatsmen(p, t);
-    s.BlownSaves += g.GameBlownSaves(p, t);
-    s.BattersFaced += g.GameBattersFaced(p, t);
-    ++s.ConsecutiveGames;
+    AddToCount(s.Games, 1);
+    AddToCount(s.InningsWhole, Int(outs / 3.0));
+    AddToCount(s.InningsOuts, Mod(outs, 3));
+    AddToCount(s.RunsAllowed, g.GameRunsAllowed(p, t));
+    AddToCount(s.EarnedRuns, g.GameEarnedRuns(p, t));
+    AddToCount(s.HitsAllowed, g.GameHitsAllowed(p, t));
+    AddToCount(s.DoublesAllowed, g.GameDoublesAllowed(p, t));
+    AddToCount(s.TriplesAllowed, g.GameTriplesAllowed(p, t));
+    AddToCount(s.HomeRunsAllowed, g.GameHomeRunsAllowed(p, t));
+    AddToCount(s.Walks, g.GameWalksAllowed(p, t));
+    AddToCount(s.Strikeouts, g.GameStrikeoutsPitched(p, t));
+    AddToCount(s.HitBatsmen, g.GameHitBatsmen(p, t));
+    AddToCount(s.BlownSaves, g.GameBlownSaves(p, t));
+    AddToCount(s.BattersFaced, g.GameBattersFaced(p, t));
+    AddToCount(s.ConsecutiveGames, 1);
 
     const PitchersOfRecordRecord& por = PitchersOfRecord;
     if (t == por.WinTeam && p == por.WinPitcher)
-        ++s.Wins;
+        AddToCount(s.Wins, 1);
     else if (t == por.LossTeam && p == por.LossPitcher)
-        ++s.Losses;
+        AddToCount(s.Losses, 1);
     else if (t == por.SaveTeam && p == por.SavePitcher)
-        ++s.Saves;
+        AddToCount(s.Saves, 1);
 
     const bool starter = k == 1;
-    if (starter) ++s.GamesStarted;
+    if (starter) AddToCount(s.GamesStarted, 1);
     s.RestDaysOwed = std::max(s.RestDaysOwed, RestNeed(outs, starter));
-    if (s.ConsecutiveGames == 3) ++s.RestDaysOwed;
+    if (s.ConsecutiveGames == 3) AddToCount(s.RestDaysOwed, 1);
     if (ScheduleRunning()) s.LastDay = DayOfYear(ScheduleRun.SchedDate);
 
     if (PitchersUsedCount(t) == 1) {
-        ++s.CompleteGames;
-        if (g.GameRunsAllowed(p, t) == 0) ++s.Shutouts;
+        AddToCount(s.CompleteGames, 1);
+        if (g.GameRunsAllowed(p, t) == 0) AddToCount(s.Shutouts, 1);
     }
 }
 
@@ -176,7 +176,8 @@ void RestPitcher(int32_t s, int32_t t) {
     if (rec.RestDaysOwed <= 0) return;
     if (ScheduleRunning()) {
         const int32_t today = DayOfYear(ScheduleRun.SchedDate);
-        for (int32_t d = std::clamp(today - rec.LastDay, 0, 5); d > 0 && rec.RestDaysOwed > 0; --d) --rec.RestDaysOwed;
+        const int64_t daysSince = static_cast<int64_t>(today) - rec.LastDay;  // the file's day may be anything
+        for (int64_t d = std::clamp<int64_t>(daysSince, 0, 5); d > 0 && rec.RestDaysOwed > 0; --d) --rec.RestDaysOwed;
         rec.LastDay = today;
     } else {
         --rec.RestDaysOwed;
@@ -190,13 +191,13 @@ void UpdateFielder(int32_t r, int32_t t, int32_t p, CountedNames& counted) {
     const int32_t e = FindOrInsertFielderStat(key, UChar(PlayerTables.HandByPlayerNo(r, t)));
     if (e == 0) return;
     FielderStatRecord& f = FieldingStatTable[e];
-    ++f.GamesAt[p];
+    AddToCount(f.GamesAt[p], 1);
     if (p > 10) return;  // pinch hitting and running count games only
     const FieldingCreditsRecord& c = FieldingCredits;
-    f.ErrorsAt[p] += c.PositionErrors(r, t)[p] - 1;
-    if (FirstTime(counted, PlayerTables.NameByPlayerNo(r, t))) ++f.FieldGames;
-    f.PutoutsAt[p] += c.GamePutouts(r, t)[p];
-    f.AssistsAt[p] += c.GameAssists(r, t)[p];
+    AddToCount(f.ErrorsAt[p], c.PositionErrors(r, t)[p] - 1);
+    if (FirstTime(counted, PlayerTables.NameByPlayerNo(r, t))) AddToCount(f.FieldGames, 1);
+    AddToCount(f.PutoutsAt[p], c.GamePutouts(r, t)[p]);
+    AddToCount(f.AssistsAt[p], c.GameAssists(r, t)[p]);
 }
 
 // The player numbers of a batting slot's history, two digits each, in order.

@@ -165,7 +165,7 @@ int32_t CountSchedGames(std::string_view league, std::string_view team, std::str
                 TeamLeagueLetter(s.home) != wantLeague)
                 continue;
             if (!wantTeam.empty() && s.visitor != wantTeam && s.home != wantTeam) continue;
-            if (IsPlayable(s)) count += SlotGames(s.options);
+            if (IsPlayable(s)) AddToCount(count, SlotGames(s.options));
         }
     }
     return count;

@@ -25,7 +25,8 @@ int32_t CountSeriesGames() {
     plat::TextReader reader(path);
     int32_t count = 0;
     std::string line;
-    while (reader.ReadLine(line)) count += SeriesLineGames(line);
+    // Two lines of "/N:2000000000" are more games than a count holds: it stays at the top.
+    while (reader.ReadLine(line)) AddToCount(count, SeriesLineGames(line));
     return count;
 }
 

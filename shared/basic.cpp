@@ -17,6 +17,13 @@ int32_t ToInt32Checked(double r) {
 }
 }  // namespace
 
+int32_t AddCount(int32_t count, int32_t n) {
+    const int64_t sum = static_cast<int64_t>(count) + n;
+    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(sum);
+}
+
 int32_t Round(double x) {
     // Adding and taking away 1.5 x 2^52 rounds to the nearest whole number,
     // half to even, in the current rounding mode, as nearbyint does, without

@@ -30,6 +30,11 @@ int32_t IntDiv(double a, double b);
 // a MOD b on rounded operands; the sign follows a.
 int32_t Mod(double a, double b);
 
+// A count plus n, held at the ends of the 32-bit range instead of wrapping:
+// counts read from files may already stand at the top.
+int32_t AddCount(int32_t count, int32_t n);
+inline void AddToCount(int32_t& count, int32_t n) { count = AddCount(count, n); }
+
 // VAL: leading blanks, optional sign, digits and one point; stops at the
 // first other character; 0 when there are no digits.
 double Val(std::string_view s);

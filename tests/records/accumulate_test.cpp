@@ -2,6 +2,8 @@
 // golden dumps of the files, then the rules one by one.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 
 #include "records/accumulate_stats.h"
@@ -136,6 +138,44 @@ TEST_F(AccumulateTest, RestNeedsOfStartersAndRelievers) {
                  {36, true, 4},  {1, false, 0},  {3, false, 0},  {6, false, 1}, {9, false, 1},
                  {12, false, 2}, {18, false, 3}, {27, false, 4}, {0, false, 0}};
     for (const Case& c : cases) EXPECT_EQ(bb::RestNeed(c.outs, c.starter), c.need) << c.outs << " outs";
+}
+
+// Counters read from a file may stand at the top of their range already:
+// the next game holds them there instead of wrapping, and a rest day
+// counted from any stored day stays within the days between games.
+TEST_F(AccumulateTest, CountersAtTheTopOfTheirRangeStayThere) {
+    constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+    bb::RunOptions.ScheduleFile = "SEASON";
+    ASSERT_TRUE(Open());
+    PlayGameOne();
+    bb::ScheduleRun.SchedDate = "07/04/24";
+    bb::AccumulateGameStats();
+    bb::BatterStatRecord* batter = bb::FindBatterRecord(2, 1);
+    bb::PitcherStatRecord* starter = bb::FindPitcherRecord(2, 10);
+    bb::FielderStatRecord* fielder = bb::FindFielderRecord(2, 1);
+    ASSERT_TRUE(batter && starter && fielder);
+    batter->Games = batter->AtBats = batter->Hits = batter->HitStreak = kTop;
+    starter->Games = starter->BattersFaced = starter->Wins = starter->InningsWhole = kTop;
+    fielder->FieldGames = kTop;
+    fielder->PutoutsAt[4] = kTop;
+    // Every pitcher with a line so far, the ones who rest in the next game among them.
+    for (int32_t t = 1; t <= 2; ++t)
+        for (int32_t p = bb::FirstPitcherSlot; p <= bb::TeamInfo.LastPitcherSlot[t]; ++p)
+            if (bb::PitcherStatRecord* rec = bb::FindPitcherRecord(t, p)) {
+                rec->RestDaysOwed = 3;
+                rec->LastDay = std::numeric_limits<int32_t>::min();
+            }
+
+    PlayGameTwo();
+    bb::ScheduleRun.SchedDate = "07/06/24";
+    bb::AccumulateGameStats();
+    batter = bb::FindBatterRecord(2, 1);
+    starter = bb::FindPitcherRecord(2, 10);
+    fielder = bb::FindFielderRecord(2, 1);
+    for (int32_t value :
+         {batter->Games, batter->AtBats, batter->Hits, batter->HitStreak, starter->Games, starter->BattersFaced,
+          starter->Wins, starter->InningsWhole, fielder->FieldGames, fielder->PutoutsAt[4]})
+        EXPECT_EQ(value, kTop);
 }
 
 // One pitcher's game: team 1 uses the listed pitchers, the rest of the game empty.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "records/schedule_fixture.h"
 #include "shared/config_settings.h"
 #include "shared/run_options.h"
@@ -47,6 +49,9 @@ TEST_F(SeriesFile, CountsTheFile) {
     EXPECT_EQ(CountSeriesGames(), 5);
     RunOptions.SeriesFile = "test.ser";  // found in any case
     EXPECT_EQ(CountSeriesGames(), 5);
+    // More games than a count holds: the count stays at its top.
+    dir.Write("TEST.SER", "/N:2000000000\r\n/N:2000000000\r\n");
+    EXPECT_EQ(CountSeriesGames(), std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "shared/basic.h"
@@ -41,6 +42,16 @@ TEST(Basic, IntIsFloorAndIntDivTruncates) {
     EXPECT_EQ(IntDiv(6.5, 2), 3);  // 6.5 rounds to 6
     EXPECT_THROW(IntDiv(1, 0.4), RunTimeError);
     EXPECT_EQ(Mod(-7, 3), -1);
+}
+
+TEST(Basic, CountsHoldAtTheEndsOfTheirRange) {
+    constexpr int32_t top = std::numeric_limits<int32_t>::max(), bottom = std::numeric_limits<int32_t>::min();
+    const struct {
+        int32_t count, n, sum;
+    } cases[] = {
+        {1, 2, 3},        {top, 1, top}, {top - 1, 5, top}, {2000000000, 2000000000, top}, {bottom, -1, bottom},
+        {top, bottom, -1}};
+    for (const auto& c : cases) EXPECT_EQ(AddCount(c.count, c.n), c.sum) << c.count << " + " << c.n;
 }
 
 TEST(Basic, Val) {
