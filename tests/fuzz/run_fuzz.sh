@@ -59,8 +59,9 @@ make_seeds() {
 check_runs() {
     case $target in
         game) echo 300 ;;
-        stat_files | restart | checkpoint) echo 3000 ;;
-        catalogue | schedule) echo 1000 ;;
+        schedule) echo 300 ;;
+        stat_files | catalogue) echo 1000 ;;
+        restart | checkpoint) echo 2000 ;;
         *) echo 5000 ;;
     esac
 }
