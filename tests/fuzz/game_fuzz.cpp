@@ -1,7 +1,9 @@
 // A whole game from fuzzed files (the visitor's team file, the home team's
 // and BASEBALL.CFG, in that order in the input), set up as a computer-managed
 // quick game and played to its end. A game that runs past a bound on plate
-// appearances is a failure: no input may make a game endless.
+// appearances in a half-inning, or past a hundred extra innings, is a
+// failure: no input may make a game endless.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -32,10 +34,15 @@
 
 namespace {
 
-// Far beyond any game a sound line-up plays (extra innings included), far
-// below what an endless game reaches in a second.
-constexpr int32_t kMaxPlateAppearances = 2000;
-constexpr int64_t kMaxSteps = 200000;
+// Far beyond any half-inning that can end (three outs when at most nine in
+// ten plate appearances reach base), and far beyond any run of tied extra
+// innings: past either the game is endless.
+constexpr int32_t kMaxHalfInningPlateAppearances = 400;
+constexpr int32_t kMaxHalfInningSteps = 20000;
+constexpr int32_t kMaxExtraInnings = 100;
+// A configured game of thousands of innings ends, but too slowly for a
+// fuzzer: the games are held to this many.
+constexpr int32_t kMaxScheduledInnings = 12;
 
 // What the configuration may name beyond the game: nothing of it may leave the folder.
 void KeepInsideFolder() {
@@ -47,6 +54,7 @@ void KeepInsideFolder() {
     c.HomeRunWav.clear();
     c.StarBoxFile = "STARBOX.TXT";
     c.SoundOn = false;
+    c.ScheduledInnings = std::min(c.ScheduledInnings, kMaxScheduledInnings);
     bb::ScreenLayout.ConsoleRows = 25;
     bb::ScreenLayout.ConsoleCols = 80;
     bb::ScreenLayout.OriginRow = bb::ScreenLayout.OriginCol = 0;
@@ -118,11 +126,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     bb::BeginInnings();
     bb::GameStep step = bb::GameStep::InningHead;
-    for (int64_t steps = 0; !bb::GameStopped(step); ++steps) {
+    int32_t half = 0, halfStart = 0, halfSteps = 0;
+    while (!bb::GameStopped(step)) {
         step = bb::RunGameStep(step);
-        if (steps > kMaxSteps || PlateAppearances() > kMaxPlateAppearances) {
-            std::fprintf(stderr, "endless game: %lld steps, %d plate appearances, inning %d\n",
-                         static_cast<long long>(steps), PlateAppearances(), bb::GameState.Inning);
+        const int32_t now = 2 * bb::GameState.Inning + bb::GameState.it;
+        if (now != half) {
+            half = now;
+            halfStart = PlateAppearances();
+            halfSteps = 0;
+        }
+        const bool endlessHalf =
+            PlateAppearances() - halfStart > kMaxHalfInningPlateAppearances || ++halfSteps > kMaxHalfInningSteps;
+        if (endlessHalf || bb::GameState.Inning > bb::ConfigSettings.ScheduledInnings + kMaxExtraInnings) {
+            std::fprintf(stderr, "endless game: inning %d, team %d at bat, %d plate appearances in this half\n",
+                         bb::GameState.Inning, bb::GameState.it, PlateAppearances() - halfStart);
             std::abort();
         }
     }
