@@ -101,13 +101,16 @@ void GetSimPitcherRecord(int32_t team, int32_t playerNo, int32_t& wins, int32_t&
 
 float RunsCreated27(int32_t ab, int32_t h, int32_t doubles, int32_t triples, int32_t hr, int32_t bb, int32_t hbp,
                     int32_t sh, int32_t sf, int32_t sb, int32_t cs, int32_t gidp) {
-    const int32_t chances = ab + bb + hbp + sh + sf;
+    // In 64 bits: the counts come from files and may be anything.
+    const int64_t chances = int64_t{ab} + bb + hbp + sh + sf;
     if (chances == 0) return 0.0f;
-    const int32_t outs = ab - h + cs + sh + sf + gidp;
+    const int64_t outs = int64_t{ab} - h + cs + sh + sf + gidp;
     if (outs <= 0) return 0.0f;
-    const int32_t tb = h + doubles + 2 * triples + 3 * hr;
-    const auto rc = static_cast<float>(static_cast<double>(h + bb + hbp - cs - gidp) *
-                                       (tb + 0.26 * (bb + hbp) + 0.52 * (sh + sf + sb)) / chances);
+    const int64_t tb = int64_t{h} + doubles + 2 * int64_t{triples} + 3 * int64_t{hr};
+    const auto rc = static_cast<float>(static_cast<double>(int64_t{h} + bb + hbp - cs - gidp) *
+                                       (static_cast<double>(tb) + 0.26 * (static_cast<double>(bb) + hbp) +
+                                        0.52 * (static_cast<double>(sh) + sf + sb)) /
+                                       static_cast<double>(chances));
     return std::min(static_cast<float>(27.0 * rc / outs), 99.99f);
 }
 

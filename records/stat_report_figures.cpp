@@ -1,8 +1,10 @@
 #include "records/stat_report_figures.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "records/season_to_date.h"
+#include "shared/basic.h"
 
 namespace bb {
 
@@ -11,7 +13,13 @@ namespace {
 constexpr int32_t kBattingTotalsWidth = 185;
 constexpr int32_t kPitchingWidth = 175;
 
-float Ratio(int32_t a, int32_t b) { return static_cast<float>(a) / static_cast<float>(b); }
+// Sums and rates in 64 bits: the counts come from files and may stand anywhere.
+float Ratio(int64_t a, int64_t b) { return static_cast<float>(static_cast<double>(a) / static_cast<double>(b)); }
+
+int32_t HeldToCount(int64_t n) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(n, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 }  // namespace
 
@@ -38,38 +46,39 @@ BattingSums BattingSums::Of(const BatterStatRecord& r) {
 }
 
 void BattingSums::Add(const BattingSums& o) {
-    Games += o.Games;
-    AtBats += o.AtBats;
-    Runs += o.Runs;
-    Hits += o.Hits;
-    RBI += o.RBI;
-    Doubles += o.Doubles;
-    Triples += o.Triples;
-    HomeRuns += o.HomeRuns;
-    StolenBases += o.StolenBases;
-    CaughtStealing += o.CaughtStealing;
-    Walks += o.Walks;
-    HitByPitch += o.HitByPitch;
-    Strikeouts += o.Strikeouts;
-    Errors += o.Errors;
-    GIDP += o.GIDP;
-    SacrificeHits += o.SacrificeHits;
-    SacrificeFlies += o.SacrificeFlies;
+    AddToCount(Games, o.Games);
+    AddToCount(AtBats, o.AtBats);
+    AddToCount(Runs, o.Runs);
+    AddToCount(Hits, o.Hits);
+    AddToCount(RBI, o.RBI);
+    AddToCount(Doubles, o.Doubles);
+    AddToCount(Triples, o.Triples);
+    AddToCount(HomeRuns, o.HomeRuns);
+    AddToCount(StolenBases, o.StolenBases);
+    AddToCount(CaughtStealing, o.CaughtStealing);
+    AddToCount(Walks, o.Walks);
+    AddToCount(HitByPitch, o.HitByPitch);
+    AddToCount(Strikeouts, o.Strikeouts);
+    AddToCount(Errors, o.Errors);
+    AddToCount(GIDP, o.GIDP);
+    AddToCount(SacrificeHits, o.SacrificeHits);
+    AddToCount(SacrificeFlies, o.SacrificeFlies);
 }
 
 BattingRates RatesOf(const BattingSums& s) {
     BattingRates r;
-    r.TotalBases = s.Hits + s.Doubles + 2 * s.Triples + 3 * s.HomeRuns;
+    const int64_t totalBases = int64_t{s.Hits} + s.Doubles + 2 * int64_t{s.Triples} + 3 * int64_t{s.HomeRuns};
+    r.TotalBases = HeldToCount(totalBases);
     if (s.AtBats > 0) {
         r.Average = Ratio(s.Hits, s.AtBats);
-        r.Slugging = Ratio(r.TotalBases, s.AtBats);
-        r.HomeRunRate = Ratio(100 * s.HomeRuns, s.AtBats);
-        r.OnBase = Ratio(s.Hits + s.Walks + s.HitByPitch, s.AtBats + s.Walks + s.HitByPitch);
+        r.Slugging = Ratio(totalBases, s.AtBats);
+        r.HomeRunRate = Ratio(100 * int64_t{s.HomeRuns}, s.AtBats);
+        r.OnBase = Ratio(int64_t{s.Hits} + s.Walks + s.HitByPitch, int64_t{s.AtBats} + s.Walks + s.HitByPitch);
     }
     r.OPS = r.OnBase + r.Slugging;
-    if (s.StolenBases != 0) r.StealPct = Ratio(100 * s.StolenBases, s.StolenBases + s.CaughtStealing);
-    const int32_t outs = s.AtBats - s.Hits + s.CaughtStealing;
-    if (outs > 0) r.TotalAverage = Ratio(r.TotalBases + s.Walks + s.HitByPitch + s.StolenBases, outs);
+    if (s.StolenBases != 0) r.StealPct = Ratio(100 * int64_t{s.StolenBases}, int64_t{s.StolenBases} + s.CaughtStealing);
+    const int64_t outs = int64_t{s.AtBats} - s.Hits + s.CaughtStealing;
+    if (outs > 0) r.TotalAverage = Ratio(totalBases + s.Walks + s.HitByPitch + s.StolenBases, outs);
     r.RC27 = RunsCreated27(s.AtBats, s.Hits, s.Doubles, s.Triples, s.HomeRuns, s.Walks, s.HitByPitch, s.SacrificeHits,
                            s.SacrificeFlies, s.StolenBases, s.CaughtStealing, s.GIDP);
     return r;
@@ -101,39 +110,39 @@ PitchingSums PitchingSums::Of(const PitcherStatRecord& r) {
 }
 
 void PitchingSums::Add(const PitchingSums& o) {
-    Wins += o.Wins;
-    Losses += o.Losses;
-    Saves += o.Saves;
-    BlownSaves += o.BlownSaves;
-    Games += o.Games;
-    Started += o.Started;
-    Complete += o.Complete;
-    Shutouts += o.Shutouts;
-    InningsWhole += o.InningsWhole;
-    InningsOuts += o.InningsOuts;
-    Runs += o.Runs;
-    EarnedRuns += o.EarnedRuns;
-    Hits += o.Hits;
-    Doubles += o.Doubles;
-    Triples += o.Triples;
-    HomeRuns += o.HomeRuns;
-    Walks += o.Walks;
-    HitBatsmen += o.HitBatsmen;
-    Strikeouts += o.Strikeouts;
-    BattersFaced += o.BattersFaced;
+    AddToCount(Wins, o.Wins);
+    AddToCount(Losses, o.Losses);
+    AddToCount(Saves, o.Saves);
+    AddToCount(BlownSaves, o.BlownSaves);
+    AddToCount(Games, o.Games);
+    AddToCount(Started, o.Started);
+    AddToCount(Complete, o.Complete);
+    AddToCount(Shutouts, o.Shutouts);
+    AddToCount(InningsWhole, o.InningsWhole);
+    AddToCount(InningsOuts, o.InningsOuts);
+    AddToCount(Runs, o.Runs);
+    AddToCount(EarnedRuns, o.EarnedRuns);
+    AddToCount(Hits, o.Hits);
+    AddToCount(Doubles, o.Doubles);
+    AddToCount(Triples, o.Triples);
+    AddToCount(HomeRuns, o.HomeRuns);
+    AddToCount(Walks, o.Walks);
+    AddToCount(HitBatsmen, o.HitBatsmen);
+    AddToCount(Strikeouts, o.Strikeouts);
+    AddToCount(BattersFaced, o.BattersFaced);
 }
 
 PitchingRates RatesOf(const PitchingSums& s) {
     PitchingRates r;
     r.Innings = std::max(0.1f, static_cast<float>(s.InningsWhole) + static_cast<float>(s.InningsOuts) / 3.0f);
     r.ERA = std::min(99.99f, 9.0f * static_cast<float>(s.EarnedRuns) / r.Innings);
-    const int32_t atBats = s.BattersFaced - s.Walks - s.HitBatsmen;
-    const int32_t totalBases = s.Hits + s.Doubles + 2 * s.Triples + 3 * s.HomeRuns;
+    const int64_t atBats = int64_t{s.BattersFaced} - s.Walks - s.HitBatsmen;
+    const int64_t totalBases = int64_t{s.Hits} + s.Doubles + 2 * int64_t{s.Triples} + 3 * int64_t{s.HomeRuns};
     if (atBats > 0) {
         r.Average = Ratio(s.Hits, atBats);
         r.Slugging = Ratio(totalBases, atBats);
     }
-    if (s.BattersFaced > 0) r.OnBase = Ratio(s.Hits + s.Walks + s.HitBatsmen, s.BattersFaced);
+    if (s.BattersFaced > 0) r.OnBase = Ratio(int64_t{s.Hits} + s.Walks + s.HitBatsmen, s.BattersFaced);
     r.OPS = r.OnBase + r.Slugging;
     r.SO9 = static_cast<float>(s.Strikeouts) / (r.Innings / 9.0f);
     return r;
@@ -175,8 +184,8 @@ std::string PitchingTotalsLine(std::string_view label, const PitchingSums& s, bo
 }
 
 float FieldingPct(int32_t errors, int32_t assists, int32_t putouts) {
-    const int32_t chances = putouts + assists + errors;
-    return chances == 0 ? 1.0f : Ratio(putouts + assists, chances);
+    const int64_t chances = int64_t{putouts} + assists + errors;
+    return chances == 0 ? 1.0f : Ratio(int64_t{putouts} + assists, chances);
 }
 
 }  // namespace bb

@@ -96,7 +96,7 @@ std::string LeaderName(const PlayerKeyFields& rec) { return rec.TeamName.str() +
 void UpdateBattingLeaders(LeaderLists& lists, const BatterStatRecord& rec, const LeaderThresholds& marks) {
     const BattingRates r = RatesOf(BattingSums::Of(rec));
     const std::string name = LeaderName(rec);
-    const bool qualifies = rec.AtBats + rec.Walks + rec.HitByPitch >= marks.PlateAppearances;
+    const bool qualifies = int64_t{rec.AtBats} + rec.Walks + rec.HitByPitch >= marks.PlateAppearances;
     if (qualifies) lists.Average.Offer(r.Average, name);
     lists.Runs.Offer(rec.Runs, name);
     lists.Hits.Offer(rec.Hits, name);
@@ -160,9 +160,9 @@ void WriteLeagueSummaries(ReportText& out, const LeagueReport& league, bool team
     int32_t errors = 0, assists = 0, putouts = 0;
     for (const std::string& l : lines) {
         out.Add(l);
-        errors += ValInt(Mid(l, 17, 7));
-        assists += ValInt(Mid(l, 25, 7));
-        putouts += ValInt(Mid(l, 33, 7));
+        AddToCount(errors, ValInt(Mid(l, 17, 7)));
+        AddToCount(assists, ValInt(Mid(l, 25, 7)));
+        AddToCount(putouts, ValInt(Mid(l, 33, 7)));
     }
     ReportLine total(kFieldingSummaryWidth);
     total.Int(17, 7, errors).Int(25, 7, assists).Int(33, 7, putouts);

@@ -24,26 +24,26 @@ std::string SortKey(const TeamTableRow& r) { return std::string{r.League, r.Divi
 
 // 1000 x W / (W + L) + 0.5, rounded: the order of the standings.
 std::string PercentKey(int32_t won, int32_t lost) {
-    const int32_t games = won + lost;
+    const int64_t games = static_cast<int64_t>(won) + lost;
     if (games <= 0) return "0000";
     return ZeroPad(Plain(Round(1000.0 * won / games + 0.5)), 4);
 }
 
 void AddGame(TeamTableRow& row, const GameResultTeam& team, const GameResultTeam& other, bool home, bool won) {
     row.Division = team.Division.c[0];
-    row.Scored += team.Runs;
-    row.Allowed += other.Runs;
-    (home ? row.HomeScored : row.RoadScored) += team.Runs;
-    (home ? row.HomeAllowed : row.RoadAllowed) += other.Runs;
-    row.Hits += team.Hits;
-    row.Errors += team.Errors;
-    row.LeftOnBase += team.LeftOnBase;
-    row.DoublePlays += team.DoublePlays;
-    (won ? row.Won : row.Lost) += 1;
+    AddToCount(row.Scored, team.Runs);
+    AddToCount(row.Allowed, other.Runs);
+    AddToCount(home ? row.HomeScored : row.RoadScored, team.Runs);
+    AddToCount(home ? row.HomeAllowed : row.RoadAllowed, other.Runs);
+    AddToCount(row.Hits, team.Hits);
+    AddToCount(row.Errors, team.Errors);
+    AddToCount(row.LeftOnBase, team.LeftOnBase);
+    AddToCount(row.DoublePlays, team.DoublePlays);
+    AddToCount(won ? row.Won : row.Lost, 1);
     if (home)
-        (won ? row.HomeWon : row.HomeLost) += 1;
+        AddToCount(won ? row.HomeWon : row.HomeLost, 1);
     else
-        (won ? row.RoadWon : row.RoadLost) += 1;
+        AddToCount(won ? row.RoadWon : row.RoadLost, 1);
 }
 
 char StoredLeague(const GameResultTeam& t) { return t.League.c[0] == 'A' ? 'a' : t.League.c[0]; }
@@ -98,22 +98,22 @@ void PutTotals(ReportLine& line, const TeamTableRow& r) {
 }
 
 void AddInto(TeamTableRow& sum, const TeamTableRow& r) {
-    sum.Won += r.Won;
-    sum.Lost += r.Lost;
-    sum.HomeWon += r.HomeWon;
-    sum.HomeLost += r.HomeLost;
-    sum.HomeScored += r.HomeScored;
-    sum.HomeAllowed += r.HomeAllowed;
-    sum.RoadWon += r.RoadWon;
-    sum.RoadLost += r.RoadLost;
-    sum.RoadScored += r.RoadScored;
-    sum.RoadAllowed += r.RoadAllowed;
-    sum.Scored += r.Scored;
-    sum.Allowed += r.Allowed;
-    sum.Hits += r.Hits;
-    sum.Errors += r.Errors;
-    sum.LeftOnBase += r.LeftOnBase;
-    sum.DoublePlays += r.DoublePlays;
+    AddToCount(sum.Won, r.Won);
+    AddToCount(sum.Lost, r.Lost);
+    AddToCount(sum.HomeWon, r.HomeWon);
+    AddToCount(sum.HomeLost, r.HomeLost);
+    AddToCount(sum.HomeScored, r.HomeScored);
+    AddToCount(sum.HomeAllowed, r.HomeAllowed);
+    AddToCount(sum.RoadWon, r.RoadWon);
+    AddToCount(sum.RoadLost, r.RoadLost);
+    AddToCount(sum.RoadScored, r.RoadScored);
+    AddToCount(sum.RoadAllowed, r.RoadAllowed);
+    AddToCount(sum.Scored, r.Scored);
+    AddToCount(sum.Allowed, r.Allowed);
+    AddToCount(sum.Hits, r.Hits);
+    AddToCount(sum.Errors, r.Errors);
+    AddToCount(sum.LeftOnBase, r.LeftOnBase);
+    AddToCount(sum.DoublePlays, r.DoublePlays);
 }
 
 std::string TeamLine(const TeamTableRow& r, const TeamTableRow& leader, bool first) {

@@ -121,9 +121,9 @@ int32_t PositionCol(int32_t p) { return 17 + 7 * p; }
 FieldingSums FielderSums(const FielderStatRecord& rec) {
     FieldingSums s;
     for (int32_t p = 1; p <= kFieldPositions; ++p) {
-        s.Errors += rec.ErrorsAt[p];
-        s.Assists += rec.AssistsAt[p];
-        s.Putouts += rec.PutoutsAt[p];
+        AddToCount(s.Errors, rec.ErrorsAt[p]);
+        AddToCount(s.Assists, rec.AssistsAt[p]);
+        AddToCount(s.Putouts, rec.PutoutsAt[p]);
     }
     return s;
 }
@@ -318,9 +318,9 @@ private:
             const FielderStatRecord& rec = files_.Fielding[f_];
             if (write) WriteFielder(out_, rec, c_.FieldingDetail);
             const FieldingSums s = FielderSums(rec);
-            sums.Errors += s.Errors;
-            sums.Assists += s.Assists;
-            sums.Putouts += s.Putouts;
+            AddToCount(sums.Errors, s.Errors);
+            AddToCount(sums.Assists, s.Assists);
+            AddToCount(sums.Putouts, s.Putouts);
         }
         return sums;
     }

@@ -1,5 +1,6 @@
 // Fuzzed statistics files (game results, batting, pitching, fielding, in
-// that order in the input): opened as a run opens them, a player of the
+// that order in the input): the statistics report of every section written
+// from them, then the files opened as a run opens them, a player of the
 // shipped league looked up and added, the season-to-date lines of both teams
 // read, the tables saved and opened again.
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include "records/save_stats.h"
 #include "records/season_to_date.h"
 #include "records/stat_files.h"
+#include "records/stat_report.h"
 #include "shared/config_settings.h"
 #include "shared/roster.h"
 #include "shared/run_options.h"
@@ -22,6 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* const extensions[4] = {".STS", ".STB", ".STP", ".STF"};
     for (size_t i = 0; i < 4; ++i)
         if (!files[i].empty()) fuzz::WriteFile("FUZZ" + std::string(extensions[i]), files[i]);
+    bb::StatReportChoices all;
+    all.SplitLines = all.FieldingDetail = true;
+    all.MinAtBats = 10;
+    std::string report;
+    bb::StatReport(fuzz::Folder() + "FUZZ", report, all);
+
     bb::RunOptions.StatFile = "FUZZ";
     if (!bb::OpenStatFiles()) return 0;
 

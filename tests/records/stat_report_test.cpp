@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -233,6 +234,25 @@ TEST_F(StatReportTest, BatterWithoutAtBatsShowsNoAverageWhenListed) {
     EXPECT_EQ(baker->substr(24, 14), "     2      0 ");
     EXPECT_EQ(baker->substr(147, 34), " .000  .000  0.0  .000  .000  0.00");
     EXPECT_EQ(LineStarting(lines, "[Other]"), nullptr);
+}
+
+// Counts at the top of their range in the files: the team and league sums
+// stay at the top and the rates come out of 64-bit figures.
+TEST_F(StatReportTest, CountsAtTheTopOfTheirRangeAreSummedWithoutOverflow) {
+    constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+    WriteFixture();
+    auto batters = FixtureBatters();
+    for (auto& b : batters) b.AtBats = b.Hits = b.HomeRuns = b.Walks = kTop;
+    auto pitchers = FixturePitchers();
+    for (auto& p : pitchers) p.BattersFaced = p.HitsAllowed = p.TriplesAllowed = p.InningsWhole = kTop;
+    auto fielders = FixtureFielders();
+    for (auto& f : fielders) f.PutoutsAt[3] = f.PutoutsAt[4] = kTop;
+    WriteFile(".STB", PlayerFile(batters));
+    WriteFile(".STP", PlayerFile(pitchers));
+    WriteFile(".STF", PlayerFile(fielders));
+    const auto lines = Report(Everything());
+    ASSERT_TRUE(written);
+    EXPECT_NE(LineStarting(lines, "LEAGUE FIELDING SUMMARY BY TEAM"), nullptr);
 }
 
 TEST_F(StatReportTest, WithoutHighlightsFileTheStreaksStillShow) {
