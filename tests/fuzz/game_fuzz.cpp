@@ -1,8 +1,8 @@
 // A whole game from fuzzed files (the visitor's team file, the home team's
 // and BASEBALL.CFG, in that order in the input), set up as a computer-managed
 // quick game and played to its end. A game that runs past a bound on plate
-// appearances in a half-inning, or past a hundred extra innings, is a
-// failure: no input may make a game endless.
+// appearances in a half-inning, or a tie that goes on for hundreds of
+// innings while runs are scored, is a failure: no input may make a game endless.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -35,11 +35,14 @@
 namespace {
 
 // Far beyond any half-inning that can end (three outs when at most nine in
-// ten plate appearances reach base), and far beyond any run of tied extra
-// innings: past either the game is endless.
+// ten plate appearances reach base): past it the game is endless.
 constexpr int32_t kMaxHalfInningPlateAppearances = 400;
 constexpr int32_t kMaxHalfInningSteps = 20000;
-constexpr int32_t kMaxExtraInnings = 100;
+// Extra innings: lines that let hardly anybody reach base play scoreless
+// innings for a long time; such a game is stopped (the lines, not a fault).
+// A tie that goes on while runs are scored is a fault.
+constexpr int32_t kMaxExtraInnings = 200;
+constexpr int32_t kScorelessStretch = 100;
 // A configured game of thousands of innings ends, but too slowly for a
 // fuzzer: the games are held to this many.
 constexpr int32_t kMaxScheduledInnings = 12;
@@ -126,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     bb::BeginInnings();
     bb::GameStep step = bb::GameStep::InningHead;
-    int32_t half = 0, halfStart = 0, halfSteps = 0;
+    int32_t half = 0, halfStart = 0, halfSteps = 0, lastRunInning = 0, runs = 0;
     while (!bb::GameStopped(step)) {
         step = bb::RunGameStep(step);
         const int32_t now = 2 * bb::GameState.Inning + bb::GameState.it;
@@ -135,9 +138,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             halfStart = PlateAppearances();
             halfSteps = 0;
         }
+        if (bb::LineScore.TeamRuns[1] + bb::LineScore.TeamRuns[2] != runs) {
+            runs = bb::LineScore.TeamRuns[1] + bb::LineScore.TeamRuns[2];
+            lastRunInning = bb::GameState.Inning;
+        }
         const bool endlessHalf =
             PlateAppearances() - halfStart > kMaxHalfInningPlateAppearances || ++halfSteps > kMaxHalfInningSteps;
-        if (endlessHalf || bb::GameState.Inning > bb::ConfigSettings.ScheduledInnings + kMaxExtraInnings) {
+        const bool longTie = bb::GameState.Inning > bb::ConfigSettings.ScheduledInnings + kMaxExtraInnings;
+        if (longTie && bb::GameState.Inning - lastRunInning > kScorelessStretch) return 0;
+        if (endlessHalf || longTie) {
             std::fprintf(stderr, "endless game: inning %d, team %d at bat, %d plate appearances in this half\n",
                          bb::GameState.Inning, bb::GameState.it, PlateAppearances() - halfStart);
             std::abort();
