@@ -1,5 +1,8 @@
 #include "records/stat_report_teams.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "platform/clock.h"
@@ -58,23 +61,30 @@ struct SplitFigures {
 
 std::string SplitLine(std::string_view label, const SplitFigures& f, const BatterStatRecord& rec) {
     // Hit-by-pitch has no split: the share of the season's by the split's at-bats.
-    const int32_t hbp = rec.HitByPitch == 0 || rec.AtBats == 0
-                            ? 0
-                            : Round(static_cast<double>(rec.HitByPitch) * f.AtBats / static_cast<double>(rec.AtBats));
-    const int32_t tb = f.Hits + f.Doubles + 2 * f.Triples + 3 * f.HomeRuns;
+    // The figures are taken in 64 bits: the counts come from the files and may stand anywhere.
+    const double share =
+        rec.HitByPitch == 0 || rec.AtBats == 0
+            ? 0.0
+            : std::nearbyint(static_cast<double>(rec.HitByPitch) * f.AtBats / static_cast<double>(rec.AtBats));
+    const int32_t hbp = static_cast<int32_t>(std::clamp(share, -2147483648.0, 2147483647.0));
+    const int64_t tb = int64_t{f.Hits} + f.Doubles + 2 * int64_t{f.Triples} + 3 * int64_t{f.HomeRuns};
     float avg = 0, slg = 0, hrRate = 0, ob = 0;
     if (f.AtBats > 0) {
         avg = static_cast<float>(f.Hits) / static_cast<float>(f.AtBats);
         slg = static_cast<float>(tb) / static_cast<float>(f.AtBats);
-        hrRate = static_cast<float>(100 * f.HomeRuns) / static_cast<float>(f.AtBats);
+        hrRate = static_cast<float>(100 * int64_t{f.HomeRuns}) / static_cast<float>(f.AtBats);
     }
     // Nothing to divide by also counts as no on-base share.
-    const int32_t chances = f.AtBats + f.Walks + hbp;
-    if (rec.AtBats != 0 && chances > 0) ob = static_cast<float>(f.Hits + f.Walks + hbp) / static_cast<float>(chances);
+    const int64_t chances = int64_t{f.AtBats} + f.Walks + hbp;
+    if (rec.AtBats != 0 && chances > 0)
+        ob = static_cast<float>(int64_t{f.Hits} + f.Walks + hbp) / static_cast<float>(chances);
     ReportLine line(kSplitWidth);
     line.Put(1, label);
     if (avg > 0) line.Num(19, "#.###", avg);
-    line.Int(32, 6, f.AtBats).Int(46, 6, f.Hits).Int(53, 6, tb).Int(60, 5, f.Doubles).Int(66, 5, f.Triples);
+    line.Int(32, 6, f.AtBats)
+        .Int(46, 6, f.Hits)
+        .Int(53, 6, static_cast<int32_t>(std::clamp<int64_t>(tb, INT32_MIN, INT32_MAX)));
+    line.Int(60, 5, f.Doubles).Int(66, 5, f.Triples);
     line.Int(72, 6, f.HomeRuns).Int(104, 6, f.Walks).Int(111, 6, f.Strikeouts);
     line.Num(148, "#.###", ob).Num(154, "#.###", slg).Num(160, "#0.#", hrRate).Num(165, "#.###", ob + slg);
     return line.str();

@@ -242,7 +242,10 @@ TEST_F(StatReportTest, CountsAtTheTopOfTheirRangeAreSummedWithoutOverflow) {
     constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
     WriteFixture();
     auto batters = FixtureBatters();
-    for (auto& b : batters) b.AtBats = b.Hits = b.HomeRuns = b.Walks = kTop;
+    for (auto& b : batters) {
+        b.AtBats = b.Hits = b.HomeRuns = b.Walks = kTop;
+        b.AtBatsVsRight = b.HitsVsRight = b.HomeRunsVsRight = b.HitByPitch = kTop;  // the split lines
+    }
     auto pitchers = FixturePitchers();
     for (auto& p : pitchers) p.BattersFaced = p.HitsAllowed = p.TriplesAllowed = p.InningsWhole = kTop;
     auto fielders = FixtureFielders();
