@@ -49,7 +49,13 @@ public:
 };
 
 std::string MakeFolder() {
-    const std::string tmpl = (std::filesystem::temp_directory_path() / "bbfuzz-XXXXXX").string();
+    // In memory where there is a tmpfs: thousands of small files a second, and
+    // no stall when other programs flush the disk.
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
+    const std::string tmpl = (base / "bbfuzz-XXXXXX").string();
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back('\0');
     if (!mkdtemp(buf.data())) std::abort();
