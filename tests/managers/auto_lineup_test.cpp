@@ -97,7 +97,8 @@ TEST_F(AutoLineupTest, PlatoonTagAgainstTheStartersHand) {
 TEST_F(AutoLineupTest, TheDaysStarterStaysOffTheField) {
     std::vector<std::string> lines = base;
     teamtest::Put(lines[teamtest::PlayerLine(lines, "Ashby, Dan")], 10, "Irwin, Lee        ");
-    teamtest::Put(lines[teamtest::PlayerLine(lines, "Ellis, Joe")], 28, "  0");
+    // No season line at all: at-bats and every part of them 0.
+    teamtest::Put(lines[teamtest::PlayerLine(lines, "Ellis, Joe")], 28, "  0   0   0   0   0   0   0");
     Load(lines);
     ASSERT_TRUE(TeamInfo.PitcherAlsoBatter[1]);
     ASSERT_EQ(TeamState.TeamCurrentPitcher[1], 10);
