@@ -286,12 +286,20 @@ bool StartOneGame(e2e::TmuxSession& s, HomeCopy& home, const char* delay) {
         {BASEBALL_BINARY, "/V:25NHER", "/H:25AKES", "/N:1", "/VAM", "/HAM", "/AUR:Y", "/ST:T3", delay, "/S:N"}, o);
 }
 
-TEST(CommandLineRunsE2E, NarratedGameInATerminalTellsThePlaysAndQuitsSaved) {
-    if (!e2e::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+// One one-inning game in a tmux pane, its home a fresh copy of the shipped one.
+class OneInningGameInATerminal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!e2e::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+        OneInningGames(home);
+    }
+    bool Start(const char* delay) { return StartOneGame(s, home, delay); }
     HomeCopy home;
-    OneInningGames(home);
     e2e::TmuxSession s;
-    ASSERT_TRUE(StartOneGame(s, home, "/DEL:1"));
+};
+
+TEST_F(OneInningGameInATerminal, NarratedGameInATerminalTellsThePlaysAndQuitsSaved) {
+    ASSERT_TRUE(Start("/DEL:1"));
     ASSERT_TRUE(s.WaitForText("Game: 1 of 1", 20000)) << s.Capture();
     ASSERT_TRUE(SawNarration(s, 4, 30000)) << s.Capture();  // the plays told on the game screen
     // "Q" twice during the game ends the program, the game so far saved.
@@ -307,13 +315,9 @@ TEST(CommandLineRunsE2E, NarratedGameInATerminalTellsThePlaysAndQuitsSaved) {
     EXPECT_EQ(Records<bb::GameResultRecord>(home.Bytes("T3.STS")).size(), 0u);
 }
 
-TEST(CommandLineRunsE2E, GameInATerminalEndsAtThePostGameMenu) {
-    if (!e2e::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-    HomeCopy home;
-    OneInningGames(home);
-    e2e::TmuxSession s;
+TEST_F(OneInningGameInATerminal, GameInATerminalEndsAtThePostGameMenu) {
     // Without a delay the game is played at once; the screens after it are the same.
-    ASSERT_TRUE(StartOneGame(s, home, "/DEL:0"));
+    ASSERT_TRUE(Start("/DEL:0"));
     ASSERT_TRUE(s.WaitForText("That's the ballgame!", 60000)) << s.Capture();
     const std::string menu = s.Capture();
     EXPECT_NE(menu.find("Game: 1 of 1"), std::string::npos) << menu;
@@ -331,12 +335,8 @@ TEST(CommandLineRunsE2E, GameInATerminalEndsAtThePostGameMenu) {
     EXPECT_FALSE(PlayerRecords<bb::BatterStatRecord>(home.Bytes("T3.STB")).empty());
 }
 
-TEST(CommandLineRunsE2E, OptionsDuringANarratedGameAndPlayAgainAfterIt) {
-    if (!e2e::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-    HomeCopy home;
-    OneInningGames(home);
-    e2e::TmuxSession s;
-    ASSERT_TRUE(StartOneGame(s, home, "/DEL:1"));
+TEST_F(OneInningGameInATerminal, OptionsDuringANarratedGameAndPlayAgainAfterIt) {
+    ASSERT_TRUE(Start("/DEL:1"));
     ASSERT_TRUE(s.WaitForText("Game: 1 of 1", 20000)) << s.Capture();
     // "O" opens the options form at the next pitch; quick play finishes the game at once.
     ASSERT_TRUE(s.SendText("o"));
