@@ -43,6 +43,7 @@ struct PitcherDraft {
 
 struct TeamDraft {
     Team team;
+    bool fullSeason = false;  // every man who played, not only the active roster
     double offense = 0, pitching = 0;
     std::vector<HitterDraft> lineup, bench;
     std::vector<PitcherDraft> staff;

@@ -217,8 +217,17 @@ void BuildBench(Random& random, NameMaker& names, TeamDraft& td, int count) {
         roles = {BenchRole::DesignatedBat,    BenchRole::Catcher,   BenchRole::UtilityInfielder,
                  BenchRole::FourthOutfielder, BenchRole::Infielder, BenchRole::Outfielder};
     }
+    // Past the active bench a full-season roster holds the men called up for
+    // a few games, every kind of them.
+    const size_t active = roles.size();
+    const std::array<BenchRole, 6> callUps = {BenchRole::Catcher,          BenchRole::Infielder,
+                                              BenchRole::Outfielder,       BenchRole::CornerBat,
+                                              BenchRole::UtilityInfielder, BenchRole::FourthOutfielder};
+    for (size_t k = 0; roles.size() < static_cast<size_t>(count); ++k) roles.push_back(callUps[k % callUps.size()]);
     roles.resize(static_cast<size_t>(count));
-    for (BenchRole role : roles) {
+    for (size_t index = 0; index < roles.size(); ++index) {
+        const BenchRole role = roles[index];
+        const bool callUp = index >= active;
         int main = 3;
         switch (role) {
             case BenchRole::Catcher: main = 2; break;
@@ -269,10 +278,15 @@ void BuildBench(Random& random, NameMaker& names, TeamDraft& td, int count) {
                 paPerGame = 2.6;
                 break;
         }
+        if (callUp) {
+            const double share = 0.08 + 0.35 * random.Uniform();
+            for (auto& e : b.positions)
+                if (e.games > 0) e.games = std::max(1, Rounded(e.games * share));
+        }
         SortPositions(b);
         int sum = 0;
         for (auto& e : b.positions) sum += e.games;
-        b.games = std::min(162, sum + random.Between(6, 24));
+        b.games = std::min(162, sum + (callUp ? random.Between(0, 6) : random.Between(6, 24)));
         d.pa = b.games * paPerGame;  // a weight until the team's total is known
         td.bench.push_back(d);
     }

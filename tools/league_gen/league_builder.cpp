@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <span>
 
 #include "tools/league_gen/drafts.h"
 
@@ -66,8 +67,28 @@ constexpr std::array<TeamSeed, 16> kTeams = {{
     {'N', 'W', "Foxhounds", "FOX", "BROWN"},
 }};
 
-TeamDraft BuildTeam(Random& random, NameMaker& names, const TeamSeed& seed) {
+// The large league: three divisions of five in each league.
+constexpr std::array<TeamSeed, 30> kFullTeams = {{
+    {'A', 'E', "Kestrels", "KES", "BLUE"},         {'A', 'E', "Ironclads", "IRN", "GRAY"},
+    {'A', 'E', "Harriers", "HAR", "RED"},          {'A', 'E', "Beacons", "BEA", "YELLOW"},
+    {'A', 'E', "Ferrymen", "FER", "CYAN"},         {'A', 'C', "Drovers", "DRO", "BROWN"},
+    {'A', 'C', "Stokers", "STO", "BRIGHT RED"},    {'A', 'C', "Quarrymen", "QUA", "CYAN"},
+    {'A', 'C', "Sentries", "SEN", "GREEN"},        {'A', 'C', "Lancers", "LAN", "BRIGHT BLUE"},
+    {'A', 'W', "Thrushes", "THR", "MAGENTA"},      {'A', 'W', "Bargemen", "BAR", "WHITE"},
+    {'A', 'W', "Tanners", "TAN", "BROWN"},         {'A', 'W', "Glaziers", "GLA", "BRIGHT CYAN"},
+    {'A', 'W', "Coopers", "COO", "RED"},           {'N', 'E', "Herons", "HER", "BRIGHT CYAN"},
+    {'N', 'E', "Millers", "MIL", "MAGENTA"},       {'N', 'E', "Anchors", "ANC", "BRIGHT BLUE"},
+    {'N', 'E', "Voyagers", "VOY", "WHITE"},        {'N', 'E', "Wardens", "WAR", "GRAY"},
+    {'N', 'C', "Comets", "COM", "BRIGHT MAGENTA"}, {'N', 'C', "Wranglers", "WRA", "BRIGHT GREEN"},
+    {'N', 'C', "Condors", "CON", "RED"},           {'N', 'C', "Foxhounds", "FOX", "BROWN"},
+    {'N', 'C', "Surveyors", "SUR", "YELLOW"},      {'N', 'W', "Lynxes", "LYN", "GREEN"},
+    {'N', 'W', "Otters", "OTT", "BLUE"},           {'N', 'W', "Drummers", "DRU", "BRIGHT RED"},
+    {'N', 'W', "Weavers", "WEA", "CYAN"},          {'N', 'W', "Smelters", "SME", "GRAY"},
+}};
+
+TeamDraft BuildTeam(Random& random, NameMaker& names, const TeamSeed& seed, bool fullSeason) {
     TeamDraft td;
+    td.fullSeason = fullSeason;
     Team& t = td.team;
     t.league = seed.league;
     t.division = seed.division;
@@ -83,8 +104,12 @@ TeamDraft BuildTeam(Random& random, NameMaker& names, const TeamSeed& seed) {
     BuildRegulars(random, names, td);
     const int staffSize = static_cast<int>(td.staff.size());
     const int regulars = static_cast<int>(td.lineup.size());
-    // 25 to 28 players, the pitchers' batting row not counted.
-    const int benchSize = std::clamp(random.Between(25, 28) - regulars - staffSize, t.usesDH ? 4 : 5, t.usesDH ? 5 : 6);
+    // 25 to 28 players, the pitchers' batting row not counted; a full-season
+    // roster 34 to 49, the bench then at least nine deep.
+    const RosterRange range = PlayersPerTeam(fullSeason ? FullLeagueTeamCount : ShippedTeamCount);
+    const int players = random.Between(range.least, range.most);
+    const int benchSize = fullSeason ? std::clamp(players - regulars - staffSize, 9, range.most - regulars - staffSize)
+                                     : std::clamp(players - regulars - staffSize, t.usesDH ? 4 : 5, t.usesDH ? 5 : 6);
     BuildBench(random, names, td, benchSize);
 
     // Playing time: the bench gets what the regulars and the pitchers leave
@@ -97,7 +122,9 @@ TeamDraft BuildTeam(Random& random, NameMaker& names, const TeamSeed& seed) {
     const double teamPA = random.Normal(6130 + 55 * td.offense, 25);
     double benchWeight = 0;
     for (auto& d : td.bench) benchWeight += d.pa;
-    const double benchPA = std::max(teamPA - regularPA - pitcherPA, 70.0 * static_cast<double>(td.bench.size()));
+    // A full-season bench is deep in men who came up for a few games.
+    const double benchFloor = fullSeason ? 30 : 70;
+    const double benchPA = std::max(teamPA - regularPA - pitcherPA, benchFloor * static_cast<double>(td.bench.size()));
     for (auto& d : td.bench) d.pa = benchPA * d.pa / benchWeight;
     for (auto& d : td.lineup) HitterCounts(d);
     for (auto& d : td.bench) HitterCounts(d);
@@ -253,7 +280,9 @@ void FinishDecisions(Random& random, TeamDraft& td) {
     for (auto& d : td.staff) {
         const Pitcher& p = d.out;
         const double relief = p.games - p.starts;
-        const double leverage = p.role == PitcherRole::Closer || p.role == PitcherRole::Setup ? 0.12 : 0.08;
+        const double leverage = p.role == PitcherRole::Closer || p.role == PitcherRole::Setup ? 0.12
+                                : p.role == PitcherRole::Depth                                ? 0.05
+                                                                                              : 0.08;
         const double decisions = p.starts * 0.64 + relief * leverage;
         const double wpct = static_cast<double>(t.wins) / 162.0;
         const double share =
@@ -308,7 +337,13 @@ void ParkEffects(Random& random, std::vector<TeamDraft>& teams) {
 
 }  // namespace
 
-std::vector<League> BuildLeagues(uint32_t seed) {
+RosterRange PlayersPerTeam(int teamCount) {
+    return teamCount == FullLeagueTeamCount ? RosterRange{34, 49} : RosterRange{25, 28};
+}
+
+std::vector<League> BuildLeagues(uint32_t seed, int teamCount) {
+    const bool full = teamCount == FullLeagueTeamCount;
+    const std::span<const TeamSeed> seeds = full ? std::span<const TeamSeed>(kFullTeams) : kTeams;
     Random random(seed);
     NameMaker names(random);
     std::vector<League> leagues;
@@ -316,8 +351,8 @@ std::vector<League> BuildLeagues(uint32_t seed) {
         League league;
         league.letter = letter;
         std::vector<TeamDraft> drafts;
-        for (const TeamSeed& s : kTeams)
-            if (s.league == letter) drafts.push_back(BuildTeam(random, names, s));
+        for (const TeamSeed& s : seeds)
+            if (s.league == letter) drafts.push_back(BuildTeam(random, names, s, full));
 
         for (auto& td : drafts)
             if (!td.team.usesDH) td.hasPitcherRow = true, td.pitcherRow = PitcherRow(td);

@@ -77,6 +77,9 @@ bool CheckLeagues(const std::vector<League>& leagues, const std::string& dataDir
     bool ok = console.beeps() == 0;
     if (!ok) std::printf("the configuration or its league-average lines gave a warning\n");
 
+    size_t teams = 0;
+    for (const League& l : leagues) teams += l.teams.size();
+    const RosterRange range = PlayersPerTeam(static_cast<int>(teams));
     for (const League& l : leagues) {
         Totals pitching, batting;
         bb::LeagueAveragesRecord line{};
@@ -94,7 +97,7 @@ bool CheckLeagues(const std::vector<League>& leagues, const std::string& dataDir
                         bb::TeamInfo.TeamName[1].c_str(), t.division, players, t.wins, t.losses, t.runsScored,
                         t.runsAllowed, clean ? "loads cleanly" : "FAILED", league ? "" : ", league line NOT FOUND");
             if (!r.Message.empty()) std::printf("    message: %s\n", r.Message.c_str());
-            ok = ok && clean && league && players >= 25 && players <= 28;
+            ok = ok && clean && league && players >= range.least && players <= range.most;
             line = bb::LeagueAverages;
             pitching.ip += got.pitching.ip, pitching.h += got.pitching.h, pitching.doubles += got.pitching.doubles;
             pitching.triples += got.pitching.triples, pitching.hr += got.pitching.hr, pitching.bb += got.pitching.bb;

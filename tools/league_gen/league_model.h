@@ -1,6 +1,7 @@
-// The shipped league as the generator builds it: two leagues of eight teams,
-// each team with its batting order, pitching staff and bench, and the
-// league-average line that the pitching staffs add up to.
+// A league as the generator builds it: the shipped one of two leagues of
+// eight teams with their active rosters, or two leagues of fifteen with
+// full-season rosters; each team with its batting order, pitching staff and
+// bench, and the league-average line that the pitching staffs add up to.
 #pragma once
 
 #include <array>
@@ -33,7 +34,9 @@ struct Batter {
     bool pitcherRow = false;  // the batting order's pitcher row (no-DH league)
 };
 
-enum class PitcherRole { Starter, Closer, Setup, Middle, Long };
+// Depth: a full-season roster's arms beyond the active staff, a few starts
+// and a few innings each.
+enum class PitcherRole { Starter, Closer, Setup, Middle, Long, Depth };
 
 struct Pitcher {
     std::string name;
@@ -74,8 +77,20 @@ struct League {
     double era = 0;
 };
 
-// Builds both leagues from the seed; the same seed gives the same files.
-std::vector<League> BuildLeagues(uint32_t seed);
+// The teams of the shipped league, and of the large one: two leagues of
+// fifteen whose rosters hold every man who played in the season.
+constexpr int ShippedTeamCount = 16;
+constexpr int FullLeagueTeamCount = 30;
+
+// Real players a team carries (the pitchers' batting row not counted).
+struct RosterRange {
+    int least = 0, most = 0;
+};
+RosterRange PlayersPerTeam(int teamCount);
+
+// Builds both leagues of ShippedTeamCount or FullLeagueTeamCount teams from
+// the seed; the same seed gives the same files.
+std::vector<League> BuildLeagues(uint32_t seed, int teamCount = ShippedTeamCount);
 
 // The text of a team file, lines ending in CR LF.
 std::string TeamFileText(const Team& team);

@@ -1,21 +1,25 @@
-// league_gen: writes the shipped league's team files from a fixed seed, then
-// loads every one of them with the game's loader and prints the totals.
+// league_gen: writes a league's team files from a fixed seed, then loads
+// every one of them with the game's loader and prints the totals.
 //
-//   league_gen [--seed N] [--check-only] DATA_DIR
+//   league_gen [--seed N] [--teams 16|30] [--check-only] DATA_DIR
 //
-// The league-average lines it prints belong in DATA_DIR/BASEBALL.CFG.
+// 16 teams (the default) is the shipped league; the league-average lines it
+// prints belong in DATA_DIR/BASEBALL.CFG. 30 teams is two leagues of fifteen
+// with full-season rosters: it also sets its lines in DATA_DIR/BASEBALL.CFG
+// and writes its schedule, LEAGUE30.SCH, so that the folder plays a season.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "platform/files.h"
 #include "tools/league_gen/league_check.h"
+#include "tools/league_gen/league_folder.h"
 #include "tools/league_gen/league_model.h"
 
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: league_gen [--seed N] [--check-only] DATA_DIR\n");
+    std::fprintf(stderr, "usage: league_gen [--seed N] [--teams 16|30] [--check-only] DATA_DIR\n");
     return 2;
 }
 
@@ -23,12 +27,16 @@ int Usage() {
 
 int main(int argc, char** argv) {
     uint32_t seed = leaguegen::DefaultSeed;
+    int teams = leaguegen::ShippedTeamCount;
     bool write = true;
     std::string dir;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--seed" && i + 1 < argc) {
             seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (a == "--teams" && i + 1 < argc) {
+            teams = std::atoi(argv[++i]);
+            if (teams != leaguegen::ShippedTeamCount && teams != leaguegen::FullLeagueTeamCount) return Usage();
         } else if (a == "--check-only") {
             write = false;
         } else if (!a.empty() && a[0] != '-' && dir.empty()) {
@@ -44,17 +52,17 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const std::vector<leaguegen::League> leagues = leaguegen::BuildLeagues(seed);
+    const std::vector<leaguegen::League> leagues = leaguegen::BuildLeagues(seed, teams);
     if (write) {
-        for (const auto& l : leagues)
-            for (const auto& t : l.teams) {
-                const std::string path = dir + "/" + t.fileBase + ".DAT";
-                if (!plat::ReplaceFile(path, leaguegen::TeamFileText(t))) {
-                    std::fprintf(stderr, "league_gen: cannot write %s\n", path.c_str());
-                    return 1;
-                }
-            }
+        std::string error;
+        if (!leaguegen::WriteLeagueFiles(leagues, dir, seed, error)) {
+            std::fprintf(stderr, "league_gen: %s\n", error.c_str());
+            return 1;
+        }
         std::printf("wrote %zu team files to %s\n", 2 * leagues.front().teams.size(), dir.c_str());
+        if (teams == leaguegen::FullLeagueTeamCount)
+            std::printf("set the league-average lines of %s/BASEBALL.CFG, wrote %s/%s (%d games)\n", dir.c_str(),
+                        dir.c_str(), leaguegen::FullLeagueScheduleFile, leaguegen::FullLeagueGames);
     }
     std::printf("League-average lines (for BASEBALL.CFG):\n");
     for (const auto& l : leagues) std::printf("%s\n", leaguegen::LeagueAverageLine(l).c_str());

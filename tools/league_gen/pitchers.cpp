@@ -1,7 +1,9 @@
 // The pitching staff of a team: five starters, a closer, set-up men, middle
-// and long relievers, with starts and innings that fill a 162-game season.
+// and long relievers, with starts and innings that fill a 162-game season;
+// a full-season staff adds the depth arms who came up for a few games.
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 #include "tools/league_gen/drafts.h"
 
@@ -74,6 +76,7 @@ void BuildStaff(Random& random, NameMaker& names, TeamDraft& td) {
     roles.push_back(PitcherRole::Setup);
     for (int i = 0; i < 4; ++i) roles.push_back(PitcherRole::Middle);
     while (static_cast<int>(roles.size()) < staffSize) roles.push_back(PitcherRole::Long);
+    if (td.fullSeason) roles.resize(roles.size() + static_cast<size_t>(random.Between(4, 10)), PitcherRole::Depth);
 
     for (PitcherRole role : roles) {
         PitcherDraft d;
@@ -81,7 +84,7 @@ void BuildStaff(Random& random, NameMaker& names, TeamDraft& td) {
         d.out.role = role;
         d.out.hand = random.Chance(0.29) ? 'L' : 'R';
         const double quality = 0.7 * td.pitching + random.Normal(0, 0.9) + (role == PitcherRole::Closer ? 0.6 : 0) +
-                               (role == PitcherRole::Long ? -0.4 : 0);
+                               (role == PitcherRole::Long ? -0.4 : 0) + (role == PitcherRole::Depth ? -0.8 : 0);
         DrawPitcherRates(random, d, quality, role != PitcherRole::Starter, noDH);
         td.staff.push_back(d);
     }
@@ -108,50 +111,68 @@ void BuildStaff(Random& random, NameMaker& names, TeamDraft& td) {
     }
     for (size_t j = 0; rest > 0; j = (j + 1) % starters.size(), --rest)
         ++td.staff[static_cast<size_t>(starters[j])].out.starts;
+    // A depth arm's spot starts come from the starter with the most.
+    for (auto& d : td.staff) {
+        if (d.out.role != PitcherRole::Depth) continue;
+        for (int k = random.Between(0, 3); k > 0; --k) {
+            auto most = std::max_element(starters.begin(), starters.end(), [&](int a, int b) {
+                return td.staff[static_cast<size_t>(a)].out.starts < td.staff[static_cast<size_t>(b)].out.starts;
+            });
+            --td.staff[static_cast<size_t>(*most)].out.starts;
+            ++d.out.starts;
+        }
+    }
 
     // Innings: the starters by their starts, the bullpen the rest of the
-    // team's innings, each reliever within 40..80.
+    // team's innings, each reliever within 40..80 and each depth arm within
+    // five innings a start (at least three) and 45. A full-season rotation
+    // gives up starts to the depth arms, so its floor is lower.
     const int teamInnings = Rounded(random.Normal(1441, 8, 1422, 1460));
+    const int starterLeast = td.fullSeason ? 120 : 150, starterMost = 210;
     int starterInnings = 0;
     for (int i : starters) {
         Pitcher& p = td.staff[static_cast<size_t>(i)].out;
         const double perStart = random.Normal(5.75 + 0.1 * td.pitching, 0.3, 5.1, 6.5);
-        p.ip = std::clamp(Rounded(p.starts * perStart), 150, 210);
+        p.ip = std::clamp(Rounded(p.starts * perStart), starterLeast, starterMost);
         starterInnings += p.ip;
     }
-    std::vector<int> relievers;
+    std::vector<int> relievers, least, most;
     std::vector<double> weights;
     for (size_t i = 0; i < td.staff.size(); ++i) {
-        const PitcherRole r = td.staff[i].out.role;
-        if (r == PitcherRole::Starter) continue;
+        const Pitcher& p = td.staff[i].out;
+        if (p.role == PitcherRole::Starter) continue;
         relievers.push_back(static_cast<int>(i));
-        const double w = r == PitcherRole::Long ? 74 : r == PitcherRole::Middle ? 57 : 66;
+        const bool depth = p.role == PitcherRole::Depth;
+        least.push_back(depth ? std::max(3, 5 * p.starts) : 40);
+        most.push_back(depth ? 45 : 80);
+        const double w = depth ? 16 : p.role == PitcherRole::Long ? 74 : p.role == PitcherRole::Middle ? 57 : 66;
         weights.push_back(w + random.Normal(0, 6));
     }
-    const int lo = 40 * static_cast<int>(relievers.size()), hi = 80 * static_cast<int>(relievers.size());
+    const int lo = std::accumulate(least.begin(), least.end(), 0), hi = std::accumulate(most.begin(), most.end(), 0);
     int reliefInnings = teamInnings - starterInnings;
     // Move innings between rotation and bullpen when the bullpen cannot take them.
     for (size_t j = 0, guard = 0; (reliefInnings > hi - 4 || reliefInnings < lo + 4) && guard < 2000;
          j = (j + 1) % starters.size(), ++guard) {
         Pitcher& p = td.staff[static_cast<size_t>(starters[j])].out;
-        if (reliefInnings > hi - 4 && p.ip < 210)
+        if (reliefInnings > hi - 4 && p.ip < starterMost)
             ++p.ip, --reliefInnings;
-        else if (reliefInnings < lo + 4 && p.ip > 150)
+        else if (reliefInnings < lo + 4 && p.ip > starterLeast)
             --p.ip, ++reliefInnings;
     }
     std::vector<int> parts = Apportion(reliefInnings, weights);
-    // Clamp to 40..80 and pass what was cut to the others.
+    // Clamp to each man's bounds and pass what was cut to the others.
     for (int pass = 0; pass < 20; ++pass) {
         int excess = 0;
-        for (int& x : parts) {
-            if (x > 80) excess += x - 80, x = 80;
-            if (x < 40) excess -= 40 - x, x = 40;
+        for (size_t j = 0; j < parts.size(); ++j) {
+            int& x = parts[j];
+            if (x > most[j]) excess += x - most[j], x = most[j];
+            if (x < least[j]) excess -= least[j] - x, x = least[j];
         }
         if (excess == 0) break;
         for (size_t j = 0, guard = 0; excess != 0 && guard < 100 * parts.size(); j = (j + 1) % parts.size(), ++guard) {
-            if (excess > 0 && parts[j] < 80)
+            if (excess > 0 && parts[j] < most[j])
                 ++parts[j], --excess;
-            else if (excess < 0 && parts[j] > 40)
+            else if (excess < 0 && parts[j] > least[j])
                 --parts[j], ++excess;
         }
     }
@@ -168,6 +189,9 @@ void BuildStaff(Random& random, NameMaker& names, TeamDraft& td) {
                 break;
             case PitcherRole::Long:
                 p.games = p.starts + std::max(15, Rounded((p.ip - p.starts * 4.6) / random.Normal(1.7, 0.2, 1.3, 2.2)));
+                break;
+            case PitcherRole::Depth:
+                p.games = p.starts + std::max(2, Rounded((p.ip - p.starts * 4.8) / random.Normal(1.2, 0.2, 0.8, 1.8)));
                 break;
         }
         PitcherCounts(d);
