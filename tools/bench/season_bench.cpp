@@ -1,8 +1,12 @@
-// The shipped season as a user runs it: the program itself, headless, on a
-// temporary copy of data/, "/SCH:SEASON25.SCH /ST:S1 /X" from a fixed seed.
-// Reports the wall time, games per second and the program's user and system
-// time; the label shows a checksum of the season's game results, so that a
-// change that alters the games is seen at once.
+// Seasons as a user runs them: the program itself, headless, from a fixed
+// seed, on a temporary folder. The shipped season runs on a copy of data/
+// ("/SCH:SEASON25.SCH /ST:S1 /X"); the 30-team season on the generator's
+// large league (full-season rosters, 2,430 games) beside data/'s other
+// files, and then once more into a copy of the full statistics files under a
+// new name, so that the cost of a game is seen not to grow with the files.
+// Each reports the wall time, games per second and the program's user and
+// system time; the label shows a checksum of the season's game results, so
+// that a change that alters the games is seen at once.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -20,6 +24,8 @@
 #include <vector>
 
 #include "bench_data.h"
+#include "tools/league_gen/league_folder.h"
+#include "tools/league_gen/league_model.h"
 
 namespace {
 
@@ -28,15 +34,20 @@ namespace fs = std::filesystem;
 constexpr const char* kSeed = "20251219";
 constexpr size_t kGameResultBytes = 112;
 
-// A scratch copy of the shipped folder, removed afterwards.
+// A scratch copy of the shipped folder, removed afterwards; without the
+// shipped team files when another league is to be written into it.
 struct SeasonFolder {
     fs::path path;
-    SeasonFolder() {
+    explicit SeasonFolder(bool withTeams = true) {
         std::string pattern = (fs::temp_directory_path() / "bbseason-XXXXXX").string();
         if (!mkdtemp(pattern.data())) return;
         path = pattern;
         std::error_code ec;
-        fs::copy(benchdata::ShippedDataFolder(), path, fs::copy_options::recursive, ec);
+        for (const fs::directory_entry& e : fs::directory_iterator(benchdata::ShippedDataFolder(), ec)) {
+            const bool team = e.path().extension() == ".DAT";
+            if (e.is_regular_file() && (withTeams || !team)) fs::copy_file(e.path(), path / e.path().filename(), ec);
+            if (ec) break;
+        }
         if (ec) path.clear();
     }
     ~SeasonFolder() {
@@ -44,6 +55,8 @@ struct SeasonFolder {
         if (!path.empty()) fs::remove_all(path, ec);
     }
 };
+
+double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
 
 struct RunResult {
     bool started = false;
@@ -83,8 +96,8 @@ RunResult RunProgram(const fs::path& folder, const std::vector<std::string>& arg
     struct rusage usage {};
     if (wait4(child, &r.status, 0, &usage) != child) return r;
     r.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    r.user = static_cast<double>(usage.ru_utime.tv_sec) + static_cast<double>(usage.ru_utime.tv_usec) / 1e6;
-    r.system = static_cast<double>(usage.ru_stime.tv_sec) + static_cast<double>(usage.ru_stime.tv_usec) / 1e6;
+    r.user = Seconds(usage.ru_utime);
+    r.system = Seconds(usage.ru_stime);
     return r;
 }
 
@@ -97,6 +110,15 @@ uint64_t Fnv(const std::vector<char>& bytes) {
     return h;
 }
 
+uint64_t ResultsChecksum(const fs::path& folder, const std::string& statFile, int64_t& games) {
+    std::ifstream in(folder / (statFile + ".STS"), std::ios::binary);
+    const std::vector<char> results{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    games = static_cast<int64_t>(results.size() / kGameResultBytes);
+    return Fnv(results);
+}
+
+bool RanCleanly(const RunResult& r) { return r.started && WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0; }
+
 void BM_ShippedSeasonHeadless(benchmark::State& state) {
     double wall = 0, user = 0, system = 0;
     int64_t games = 0;
@@ -108,15 +130,14 @@ void BM_ShippedSeasonHeadless(benchmark::State& state) {
             return;
         }
         const RunResult r = RunProgram(folder.path, {"/SCH:SEASON25.SCH", "/ST:S1", "/X"});
-        if (!r.started || !WIFEXITED(r.status) || WEXITSTATUS(r.status) != 0) {
+        if (!RanCleanly(r)) {
             state.SkipWithError("the season run failed (see its standard error)");
             return;
         }
         state.SetIterationTime(r.wall);
-        std::ifstream in(folder.path / "S1.STS", std::ios::binary);
-        const std::vector<char> results{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        games += static_cast<int64_t>(results.size() / kGameResultBytes);
-        checksum = Fnv(results);
+        int64_t played = 0;
+        checksum = ResultsChecksum(folder.path, "S1", played);
+        games += played;
         wall += r.wall;
         user += r.user;
         system += r.system;
@@ -132,5 +153,78 @@ void BM_ShippedSeasonHeadless(benchmark::State& state) {
     state.SetLabel(label);
 }
 BENCHMARK(BM_ShippedSeasonHeadless)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The 30-team season, then the same season again into statistics files that
+// already hold one: a copy of the first run's files under the name S2, with
+// no restart or checkpoint files, so the second run starts the schedule from
+// its first date and adds every game to the full files. The second run's
+// time per game over the first's ("2nd/1st", and "2nd/1st_cpu" by processor
+// time) stays near 1 when the cost of a game does not grow with the files.
+void BM_League30SeasonHeadless(benchmark::State& state) {
+    double wall = 0, user = 0, system = 0, secondWall = 0, secondCpu = 0;
+    int64_t games = 0, secondGames = 0;
+    uint64_t checksum = 0;
+    for (auto _ : state) {
+        SeasonFolder folder(false);
+        if (folder.path.empty()) {
+            state.SkipWithError("could not copy the shipped data folder");
+            return;
+        }
+        std::string error;
+        const std::vector<leaguegen::League> leagues =
+            leaguegen::BuildLeagues(leaguegen::DefaultSeed, leaguegen::FullLeagueTeamCount);
+        if (!leaguegen::WriteLeagueFiles(leagues, folder.path.string(), leaguegen::DefaultSeed, error)) {
+            state.SkipWithError(("could not write the 30-team league: " + error).c_str());
+            return;
+        }
+        const std::string schedule = std::string("/SCH:") + leaguegen::FullLeagueScheduleFile;
+        const RunResult first = RunProgram(folder.path, {schedule, "/ST:S1", "/X"});
+        if (!RanCleanly(first)) {
+            state.SkipWithError("the 30-team season run failed (see its standard error)");
+            return;
+        }
+        int64_t played = 0;
+        checksum = ResultsChecksum(folder.path, "S1", played);
+        std::error_code ec;
+        for (const char* ext : {".STB", ".STP", ".STF", ".STH", ".STS"})
+            fs::copy_file(folder.path / (std::string("S1") + ext), folder.path / (std::string("S2") + ext), ec);
+        const RunResult second = ec ? RunResult{} : RunProgram(folder.path, {schedule, "/ST:S2", "/X"});
+        int64_t held = 0;
+        ResultsChecksum(folder.path, "S2", held);
+        if (!RanCleanly(second) || held != 2 * played) {
+            state.SkipWithError("the second 30-team season run failed (see its standard error)");
+            return;
+        }
+        state.SetIterationTime(first.wall);
+        games += played;
+        secondGames += held - played;
+        wall += first.wall;
+        user += first.user;
+        system += first.system;
+        secondWall += second.wall;
+        secondCpu += second.user + second.system;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["wall_s"] = wall / runs;
+    state.counters["user_s"] = user / runs;
+    state.counters["sys_s"] = system / runs;
+    state.counters["games/s"] = wall > 0 ? static_cast<double>(games) / wall : 0;
+    state.counters["2nd_wall_s"] = secondWall / runs;
+    state.counters["2nd_games/s"] = secondWall > 0 ? static_cast<double>(secondGames) / secondWall : 0;
+    // Per game, the second season over the first, by wall time and by the
+    // program's processor time (user and system), which a busy machine
+    // disturbs less.
+    auto perGameRatio = [&](double second, double first) {
+        if (games == 0 || secondGames == 0 || first <= 0) return 0.0;
+        return (second / static_cast<double>(secondGames)) / (first / static_cast<double>(games));
+    };
+    state.counters["2nd/1st"] = perGameRatio(secondWall, wall);
+    state.counters["2nd/1st_cpu"] = perGameRatio(secondCpu, user + system);
+    char label[96];
+    std::snprintf(label, sizeof label, "checksum %016llx (%lld games)", static_cast<unsigned long long>(checksum),
+                  static_cast<long long>(games / static_cast<int64_t>(runs)));
+    state.SetLabel(label);
+}
+BENCHMARK(BM_League30SeasonHeadless)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
