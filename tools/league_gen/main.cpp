@@ -6,7 +6,11 @@
 // 16 teams (the default) is the shipped league; the league-average lines it
 // prints belong in DATA_DIR/BASEBALL.CFG. 30 teams is two leagues of fifteen
 // with full-season rosters: it also sets its lines in DATA_DIR/BASEBALL.CFG
-// and writes its schedule, LEAGUE30.SCH, so that the folder plays a season.
+// (made when missing) and writes its schedule, LEAGUE30.SCH, so that the
+// folder plays a season; the program wants data/'s BASEBALL.MSG and
+// STADIUM.TXT beside them, so a copy of data/ without its team files serves:
+//   mkdir L30 && cp data/*.CFG data/*.MSG data/*.TXT L30 && league_gen --teams 30 L30
+//   cd L30 && baseball /SCH:LEAGUE30.SCH /ST:S1 /X
 #include <cstdio>
 #include <cstdlib>
 #include <string>
