@@ -1,6 +1,7 @@
 #include "records/checkpoint.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <span>
 #include <utility>
 
@@ -74,6 +75,75 @@ bool DecodeManifest(const std::vector<uint8_t>& in, std::vector<CheckpointEntry>
         entries.push_back(std::move(e));
     }
     return at == body;
+}
+
+// The undo record of a commit's appends: magic, the hash of the journal of
+// the commit it belongs to (u64), entry count (u32), the entries (path length
+// u16, the absolute path, length before i64 (-1: no file), bytes added i64,
+// hash of the bytes added u64), then a u64 hash of all the bytes before it.
+constexpr std::string_view kUndoMagic = "BBCKUN01";
+
+struct UndoEntry {
+    std::string Path;
+    int64_t Before = -1, Added = 0;
+    uint64_t Hash = 0;
+};
+
+std::vector<uint8_t> EncodeUndo(uint64_t commit, const std::vector<UndoEntry>& entries) {
+    std::vector<uint8_t> out(kUndoMagic.begin(), kUndoMagic.end());
+    PutU64(out, commit);
+    const auto count = static_cast<uint32_t>(entries.size());
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(count >> (8 * i)));
+    for (const UndoEntry& e : entries) {
+        const auto n = static_cast<uint16_t>(std::min<size_t>(e.Path.size(), 0xffff));
+        out.push_back(static_cast<uint8_t>(n & 0xff));
+        out.push_back(static_cast<uint8_t>(n >> 8));
+        out.insert(out.end(), e.Path.begin(), e.Path.begin() + n);
+        PutU64(out, static_cast<uint64_t>(e.Before));
+        PutU64(out, static_cast<uint64_t>(e.Added));
+        PutU64(out, e.Hash);
+    }
+    PutU64(out, CheckpointHash(out.data(), out.size()));
+    return out;
+}
+
+bool DecodeUndo(const std::vector<uint8_t>& in, uint64_t& commit, std::vector<UndoEntry>& entries) {
+    entries.clear();
+    const size_t head = kUndoMagic.size() + 8 + 4;
+    if (in.size() < head + 8) return false;
+    const size_t body = in.size() - 8;
+    if (GetU64(in, body) != CheckpointHash(in.data(), body)) return false;
+    if (!std::equal(kUndoMagic.begin(), kUndoMagic.end(), in.begin())) return false;
+    commit = GetU64(in, kUndoMagic.size());
+    const size_t c = kUndoMagic.size() + 8;
+    const uint32_t count = static_cast<uint32_t>(in[c]) | (static_cast<uint32_t>(in[c + 1]) << 8) |
+                           (static_cast<uint32_t>(in[c + 2]) << 16) | (static_cast<uint32_t>(in[c + 3]) << 24);
+    size_t at = head;
+    for (uint32_t k = 0; k < count; ++k) {
+        if (body - at < 2) return false;
+        const size_t n = static_cast<size_t>(in[at]) | (static_cast<size_t>(in[at + 1]) << 8);
+        at += 2;
+        if (body - at < n + 24) return false;
+        UndoEntry e;
+        e.Path.assign(in.begin() + static_cast<std::ptrdiff_t>(at), in.begin() + static_cast<std::ptrdiff_t>(at + n));
+        at += n;
+        e.Before = static_cast<int64_t>(GetU64(in, at));
+        e.Added = static_cast<int64_t>(GetU64(in, at + 8));
+        e.Hash = GetU64(in, at + 16);
+        at += 24;
+        if (e.Path.empty() || e.Path.front() != '/' || e.Before < -1 || e.Added < 0) return false;
+        entries.push_back(std::move(e));
+    }
+    return at == body;
+}
+
+// One form of a path for comparing: resolved as the files layer opens it,
+// absolute, without "." and ".." components.
+std::string AbsolutePath(std::string_view path) {
+    std::string p = plat::ResolvePath(path);
+    if (p.empty()) return p;
+    if (p.front() != '/') p = plat::CurrentDirectory() + "/" + p;
+    return std::filesystem::path(p).lexically_normal().string();
 }
 
 size_t LastSeparator(std::string_view path) { return path.find_last_of("\\/"); }
@@ -163,6 +233,78 @@ bool DiscardStaged(const std::string& folder, const std::string& baseName) {
     return any;
 }
 
+std::string UndoPath(const std::string& base) { return base + std::string(CheckpointUndoExt); }
+
+// Appended and synced; a write that fails leaves the file as it was.
+bool AppendSynced(const std::string& path, std::span<const uint8_t> bytes) {
+    const bool existed = plat::FileExists(path);
+    plat::BinaryFile f;
+    if (!f.Open(path, true)) return false;
+    const int64_t at = f.Length();
+    const bool ok = at >= 0 && f.WriteAt(at, bytes) && f.Sync();
+    f.Close();
+    if (!ok) {
+        if (existed)
+            plat::TruncateFile(path, std::max<int64_t>(at, 0));
+        else
+            plat::DeleteFile(path);
+    } else if (!existed) {
+        plat::SyncFolder(FolderOf(path));
+    }
+    return ok;
+}
+
+// The file's last bytes from `at` on hash to `hash`.
+bool TailHashes(const std::string& path, int64_t at, int64_t count, uint64_t hash) {
+    plat::BinaryFile f;
+    if (!f.OpenReadOnly(path)) return false;
+    std::vector<uint8_t> tail(static_cast<size_t>(count));
+    return f.ReadAt(at, tail) == tail.size() && CheckpointHash(tail.data(), tail.size()) == hash;
+}
+
+// Takes back what an undecided commit appended to a file, while the file
+// holds no more than that: gone, cut short below its old length or written
+// to since, it is left as it is. True when the file was cut (or, made by the
+// commit, deleted).
+bool CutAppend(const UndoEntry& e) {
+    const int64_t now = plat::FileLength(e.Path), before = std::max<int64_t>(e.Before, 0);
+    if (now < 0 || (e.Before >= 0 && now <= e.Before) || now > before + e.Added) return false;
+    if (now == before + e.Added && e.Added > 0 && !TailHashes(e.Path, before, e.Added, e.Hash)) return false;
+    return e.Before < 0 ? plat::DeleteFile(e.Path) : plat::TruncateFile(e.Path, before);
+}
+
+// The commit whose journal hashes to `commit` is decided: its journal is
+// there whole, or it has become the manifest.
+bool CommitDecided(const std::string& base, uint64_t commit) {
+    for (std::string_view ext : {CheckpointJournalExt, CheckpointManifestExt}) {
+        std::vector<uint8_t> bytes;
+        const std::string path = base + std::string(ext);
+        if (plat::FileExists(path) && plat::ReadFileBytes(path, bytes) &&
+            CheckpointHash(bytes.data(), bytes.size()) == commit)
+            return true;
+    }
+    return false;
+}
+
+// The appends of a commit that a crash stopped before it was decided are
+// taken back, in the files the caller allows; the undo record goes.
+int32_t UndoUndecidedAppends(const std::string& base, const std::vector<std::string>& appendable) {
+    const std::string undo = UndoPath(base);
+    if (!plat::FileExists(undo)) return 0;
+    std::vector<uint8_t> bytes;
+    std::vector<UndoEntry> entries;
+    uint64_t commit = 0;
+    int32_t cut = 0;
+    if (plat::ReadFileBytes(undo, bytes) && DecodeUndo(bytes, commit, entries) && !CommitDecided(base, commit)) {
+        std::vector<std::string> allowed;
+        for (const std::string& a : appendable) allowed.push_back(AbsolutePath(a));
+        for (const UndoEntry& e : entries)
+            if (std::find(allowed.begin(), allowed.end(), e.Path) != allowed.end() && CutAppend(e)) ++cut;
+    }
+    plat::DeleteFile(undo);
+    return cut;
+}
+
 struct Pending {
     bool Finished = false, Discarded = false;
 };
@@ -247,6 +389,16 @@ void Checkpoint::KeepLength(std::string_view path, int64_t length) {
     entries_.push_back(e);
 }
 
+void Checkpoint::AppendToFile(std::string_view path, std::vector<uint8_t> bytes) {
+    const std::string absolute = AbsolutePath(path);
+    for (Append& a : appends_)
+        if (a.Path == absolute) {
+            a.Bytes.insert(a.Bytes.end(), bytes.begin(), bytes.end());
+            return;
+        }
+    appends_.push_back({absolute, std::string(path), std::move(bytes)});
+}
+
 void Checkpoint::AddNote(std::string_view name, int64_t value, uint64_t detail) {
     CheckpointEntry e;
     e.Type = CheckpointEntry::Kind::Note;
@@ -260,18 +412,27 @@ int32_t Checkpoint::StepCount() const {
     int32_t applied = 0;
     for (const CheckpointEntry& e : entries_)
         if (e.Type == CheckpointEntry::Kind::Written || e.Type == CheckpointEntry::Kind::Removed) ++applied;
-    return static_cast<int32_t>(files_.size()) + 1 + applied + 1;
+    const int32_t appends = appends_.empty() ? 0 : 1 + static_cast<int32_t>(appends_.size());
+    return static_cast<int32_t>(files_.size()) + appends + 1 + applied + 1;
 }
 
 bool Checkpoint::Commit(int32_t stopAfterStep) {
     // New versions a crash left behind were discarded when the run started;
     // those of this commit are written afresh.
     FinishPending(base_, false);
+    // An undo record left now belongs to a commit decided or undone already.
+    const std::string undo = UndoPath(base_);
+    if (plat::FileExists(undo)) plat::DeleteFile(undo);
+    decided_ = false;
+    failedAppends_.clear();
     int32_t step = 0;
     auto stopHere = [&] { return ++step == stopAfterStep; };
+    std::vector<UndoEntry> undoEntries;
     auto discard = [&] {
         for (const NewFile& f : files_)
             if (plat::FileExists(Staged(folder_ + f.Name))) plat::DeleteFile(Staged(folder_ + f.Name));
+        for (const UndoEntry& e : undoEntries) CutAppend(e);
+        if (plat::FileExists(undo)) plat::DeleteFile(undo);
     };
 
     for (const NewFile& f : files_) {
@@ -282,15 +443,38 @@ bool Checkpoint::Commit(int32_t stopAfterStep) {
         if (stopHere()) return false;
     }
 
+    // The appends reach the disk before the journal; the undo record before
+    // them, naming the commit by its journal's bytes, so that a recovery
+    // tells whether the commit was decided.
+    const std::vector<uint8_t> journalBytes = EncodeManifest(entries_);
+    if (!appends_.empty()) {
+        for (const Append& a : appends_)
+            undoEntries.push_back({a.Path, plat::FileLength(a.Path), static_cast<int64_t>(a.Bytes.size()),
+                                   CheckpointHash(a.Bytes.data(), a.Bytes.size())});
+        if (!WriteSynced(undo, EncodeUndo(CheckpointHash(journalBytes.data(), journalBytes.size()), undoEntries))) {
+            undoEntries.clear();
+            discard();
+            return false;
+        }
+        if (stopHere()) return false;
+        for (const Append& a : appends_) {
+            if (!AppendSynced(a.Path, a.Bytes)) failedAppends_.push_back(a.Given);
+            if (stopHere()) return false;
+        }
+    }
+
     // The journal's name reaches the disk with it: after a power loss the
     // commit is decided only when the journal is found.
     const std::string journal = base_ + std::string(CheckpointJournalExt);
-    if (!WriteSynced(journal, EncodeManifest(entries_)) || !plat::SyncFolder(folder_)) {
+    if (!WriteSynced(journal, journalBytes) || !plat::SyncFolder(folder_)) {
         discard();
         if (plat::FileExists(journal)) plat::DeleteFile(journal);
         return false;
     }
+    decided_ = true;
     if (stopHere()) return false;
+    // The appends are part of the state now.
+    if (!appends_.empty()) plat::DeleteFile(undo);
 
     // Decided: from here on a crash is finished by the next recovery.
     for (const CheckpointEntry& e : entries_) {
@@ -309,12 +493,13 @@ bool Checkpoint::Commit(int32_t stopAfterStep) {
     return plat::RenameFile(journal, base_ + std::string(CheckpointManifestExt)) && plat::SyncFolder(folder_);
 }
 
-CheckpointRecovery RecoverCheckpoint(std::string_view basePath) {
+CheckpointRecovery RecoverCheckpoint(std::string_view basePath, const std::vector<std::string>& appendable) {
     const std::string base(basePath), folder = FolderOf(basePath);
     CheckpointRecovery r;
     const Pending p = FinishPending(base, true);
     r.Finished = p.Finished;
     r.Discarded = p.Discarded;
+    r.AppendsCut = UndoUndecidedAppends(base, appendable);
 
     const std::string manifest = base + std::string(CheckpointManifestExt);
     if (!plat::FileExists(manifest)) return r;

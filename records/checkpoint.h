@@ -14,7 +14,8 @@
 //
 // Commit, step by step (a crash can stop it after any step):
 //   1..n  each new version written beside its file as name + ".CKN" and synced;
-//   n+1   the journal written and synced: from here on the commit is decided;
+//   then, when the commit appends to files, the undo record and each file;
+//   next  the journal written and synced: from here on the commit is decided;
 //   ...   each new version renamed over its file, each removed file deleted;
 //   last  the journal renamed to the manifest.
 // RecoverCheckpoint, at the start of a run, finishes a commit whose journal is
@@ -25,6 +26,15 @@
 // describes: files changed by other means (or an appended file shorter than
 // its length) make the manifest stale, and nothing is cut; the caller is told
 // which files differ, and the next commit replaces the manifest.
+//
+// A commit may also append bytes to files outside the folder (the game
+// outputs of a run: line scores, box scores, score cards). They are written
+// and synced after the new versions are staged and before the journal, with
+// base + ".CKU" (the lengths they had, the bytes added) synced before them:
+// when the commit is not decided, recovery cuts each such file back to its
+// length before, but only while it holds no more than the bytes the commit
+// added (a file written to since is left as it is), and only for the files
+// the caller names (those the resuming run writes itself).
 #pragma once
 
 #include <cstdint>
@@ -37,6 +47,7 @@ namespace bb {
 inline constexpr std::string_view CheckpointManifestExt = ".CKP";
 inline constexpr std::string_view CheckpointJournalExt = ".CKJ";
 inline constexpr std::string_view CheckpointStagedExt = ".CKN";
+inline constexpr std::string_view CheckpointUndoExt = ".CKU";
 
 // One file of a checkpoint as the manifest records it.
 struct CheckpointEntry {
@@ -75,8 +86,14 @@ public:
     void KeepLength(std::string_view path, int64_t length);
     // A fact that goes with the state, kept in the manifest for the next run.
     void AddNote(std::string_view name, int64_t value, uint64_t detail);
+    // Bytes appended to a file anywhere (created when missing) by the commit;
+    // those for one file, however its path is written, go in one piece. A
+    // file that cannot be written does not stop the commit: it is left as it
+    // was and listed in FailedAppends (by the path first given for it).
+    void AppendToFile(std::string_view path, std::vector<uint8_t> bytes);
 
-    // The steps of Commit (see above).
+    // The steps of Commit (see above; with appends, the undo record and each
+    // file appended to come after the staged files).
     int32_t StepCount() const;
     // Finishes or discards an earlier unfinished commit of the same base, then
     // commits this one. False when a file could not be written: before the
@@ -84,14 +101,26 @@ public:
     // finished by the next commit or recovery. Tests pass stopAfterStep to
     // leave the files as a crash after that step would (the result is false).
     bool Commit(int32_t stopAfterStep = kNoStop);
+    // The journal was written: the commit holds, also when Commit failed
+    // after it (the next commit or recovery finishes it).
+    bool Decided() const { return decided_; }
+    // The files of AppendToFile that could not be written.
+    const std::vector<std::string>& FailedAppends() const { return failedAppends_; }
 
 private:
     struct NewFile {
         std::string Name;
         std::vector<uint8_t> Bytes;
     };
+    struct Append {
+        std::string Path, Given;  // absolute, and as given
+        std::vector<uint8_t> Bytes;
+    };
     std::string base_, folder_;
     std::vector<NewFile> files_;
+    std::vector<Append> appends_;
+    std::vector<std::string> failedAppends_;
+    bool decided_ = false;
     std::vector<CheckpointEntry> entries_;  // in the order given; Written ones hash their bytes
 };
 
@@ -103,6 +132,7 @@ struct CheckpointRecovery {
     bool Stale = false;      // the manifest no longer described the files, or was damaged (then dropped)
     int32_t FilesCut = 0;    // appended files cut back to their recorded lengths
     bool CutFailed = false;  // an appended file could not be cut back
+    int32_t AppendsCut = 0;  // files an undecided commit had appended to, cut back
     // The manifest found (also a stale one, when it could be read), and the
     // names of the files that were not as it describes them: another
     // content, present where it records none or missing, or an appended file
@@ -110,7 +140,9 @@ struct CheckpointRecovery {
     std::vector<CheckpointEntry> Entries;
     std::vector<std::string> Mismatched;
 };
-CheckpointRecovery RecoverCheckpoint(std::string_view basePath);
+// `appendable`: the files an undecided commit's appends may be cut back in
+// (any path form); appends to other files are left as they are.
+CheckpointRecovery RecoverCheckpoint(std::string_view basePath, const std::vector<std::string>& appendable = {});
 
 // The committed manifest of the base, when it is whole and the files it names
 // are exactly as it describes them; false otherwise (also when there is none).

@@ -134,6 +134,108 @@ TEST_F(CheckpointTest, AppendedFileCommittedEmptyIsCutInPlace) {
     EXPECT_EQ(dir.Read("SEASON.STH"), "game 1\r\n");
 }
 
+// A commit that appends to files outside its folder (a run's game outputs):
+// stopped after any step, the files hold the appended bytes exactly when the
+// commit is decided. One file is written two ways and gets one piece; one is
+// made by the commit.
+TEST_F(CheckpointTest, AppendsAreThereExactlyWhenTheCommitIsDecided) {
+    const std::string lines = dir.path() + "/out/LS.TXT", box = dir.path() + "/BOX.TXT";
+    auto newState = [&] {
+        Checkpoint cp = NewState();
+        cp.AppendToFile(lines, Bytes("game 2\r\n"));
+        cp.AppendToFile(box, Bytes("box 2\r\n"));
+        cp.AppendToFile(dir.path() + "/out/../out/LS.TXT", Bytes("game 3\r\n"));
+        return cp;
+    };
+    const int32_t steps = newState().StepCount();
+    // stage A, the undo record, two files appended, journal, rename A, remove B, manifest
+    ASSERT_EQ(steps, 1 + 1 + 2 + 1 + 2 + 1);
+    for (int32_t k = 0; k <= steps; ++k) {
+        SCOPED_TRACE("stopped after step " + std::to_string(k));
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directories(dir.path() + "/out");
+        CommitOldState();
+        dir.Write("out/LS.TXT", "game 1\r\n");
+        Checkpoint cp = newState();
+        EXPECT_EQ(cp.Commit(k == 0 ? Checkpoint::kNoStop : k), k == 0 || k == steps);
+        EXPECT_EQ(cp.Decided(), k == 0 || k >= 5);
+        EXPECT_TRUE(cp.FailedAppends().empty());
+
+        const CheckpointRecovery r = RecoverCheckpoint(base, {lines, box});
+        if (k == 0 || k >= 5) {
+            EXPECT_EQ(dir.Read("out/LS.TXT"), "game 1\r\ngame 2\r\ngame 3\r\n");
+            EXPECT_EQ(dir.Read("BOX.TXT"), "box 2\r\n");
+            EXPECT_EQ(r.AppendsCut, 0);
+        } else {
+            EXPECT_EQ(dir.Read("out/LS.TXT"), "game 1\r\n");
+            EXPECT_FALSE(Exists("BOX.TXT"));
+            EXPECT_EQ(r.AppendsCut, std::max(0, k - 2));
+        }
+        EXPECT_FALSE(Exists("SEASON.CKU"));
+        EXPECT_TRUE(Leftovers().empty());
+    }
+}
+
+// Cut back only while a file holds no more than what the undecided commit
+// appended, and only where the caller allows: an output the user deleted,
+// cut or wrote to since, or one the resuming run does not write, stays as
+// it is, and nothing of it stops the recovery.
+TEST_F(CheckpointTest, AppendsOfAnUndecidedCommitStayInFilesChangedSince) {
+    const std::string out = dir.path() + "/LS.TXT";
+    struct Case {
+        const char* what;
+        void (*change)(const testsupport::TempDir&);
+        bool allowed;
+        const char* after;  // nullptr: no file
+    };
+    const Case cases[] = {
+        {"as the crash left it", [](const testsupport::TempDir&) {}, true, "game 1\r\n"},
+        {"cut short within the append", [](const testsupport::TempDir& d) { d.Write("LS.TXT", "game 1\r\nga"); }, true,
+         "game 1\r\n"},
+        {"not a file of the resuming run", [](const testsupport::TempDir&) {}, false, "game 1\r\ngame 2\r\n"},
+        {"deleted", [](const testsupport::TempDir& d) { std::filesystem::remove(d.path() + "/LS.TXT"); }, true,
+         nullptr},
+        {"cut below its old length", [](const testsupport::TempDir& d) { d.Write("LS.TXT", "game"); }, true, "game"},
+        {"written to since",
+         [](const testsupport::TempDir& d) { d.Write("LS.TXT", "game 1\r\ngame 2\r\nmy note\r\n"); }, true,
+         "game 1\r\ngame 2\r\nmy note\r\n"},
+        {"edited to the same length", [](const testsupport::TempDir& d) { d.Write("LS.TXT", "game 1\r\nGAME 2\r\n"); },
+         true, "game 1\r\nGAME 2\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directories(dir.path());
+        dir.Write("LS.TXT", "game 1\r\n");
+        Checkpoint cp = BeginCheckpoint(base);
+        cp.AddFile(base + ".A", Bytes("A"));
+        cp.AppendToFile(out, Bytes("game 2\r\n"));
+        ASSERT_FALSE(cp.Commit(3));  // staged A, the undo record, the append
+        c.change(dir);
+        const CheckpointRecovery r =
+            RecoverCheckpoint(base, c.allowed ? std::vector<std::string>{out} : std::vector<std::string>{});
+        EXPECT_FALSE(r.Stale);
+        ASSERT_EQ(Exists("LS.TXT"), c.after != nullptr);
+        if (c.after != nullptr) {
+            EXPECT_EQ(dir.Read("LS.TXT"), c.after);
+        }
+        EXPECT_FALSE(Exists("SEASON.CKU"));
+    }
+}
+
+TEST_F(CheckpointTest, AFileThatCannotBeAppendedToDoesNotStopTheCommit) {
+    dir.Write("NOT A FOLDER", "x");
+    const std::string unwritable = dir.path() + "/NOT A FOLDER/LS.TXT";
+    Checkpoint cp = BeginCheckpoint(base);
+    cp.AddFile(base + ".A", Bytes("A"));
+    cp.AppendToFile(unwritable, Bytes("game 1\r\n"));
+    cp.AppendToFile(dir.path() + "/BOX.TXT", Bytes("box 1\r\n"));
+    ASSERT_TRUE(cp.Commit());
+    EXPECT_EQ(cp.FailedAppends(), std::vector<std::string>{unwritable});
+    EXPECT_EQ(dir.Read("SEASON.A"), "A");
+    EXPECT_EQ(dir.Read("BOX.TXT"), "box 1\r\n");
+}
+
 TEST_F(CheckpointTest, JournalCutShortIsDiscarded) {
     CommitOldState();
     Checkpoint cp = NewState();
