@@ -87,14 +87,17 @@ void PauseAndStatistics() {
 }
 
 // The game is in the statistics and the standings now, and the run's next
-// save counts it. A schedule run commits about once a second and wherever it
-// stops, so that a run killed at any moment resumes after a recent finished
-// game; the other runs save where they stop. The pop-up shows only where the
-// run stops.
-void SaveFinishedGame() {
+// save counts it (also a save on a signal while its outputs are made).
+void NoteFinishedGame() {
     RunSetup.GameAwaitingCount = true;
+    if (IsSet(RunOptions.StatFile)) NoteGameFinished();
+}
+
+// A schedule run commits about once a second and wherever it stops, so that
+// a run killed at any moment resumes after a recent finished game; the other
+// runs save where they stop. The pop-up shows only where the run stops.
+void SaveFinishedGame() {
     if (!IsSet(RunOptions.StatFile)) return;
-    NoteGameFinished();
     const RunFlowRecord& f = RunFlow;
     const bool stops = ScreenLayout.ModeLetter == "M" || f.ManualGame || f.QuitAfterGame || f.PauseAfterGame;
     // A result that could not be written is saved (or the run stopped) before
@@ -261,8 +264,13 @@ AfterGame EndOfGame() {
     RecordGameHighlights();
     PauseAndStatistics();
     UpdateStandings();
-    SaveFinishedGame();
+    NoteFinishedGame();
+    // A schedule run's commit appends the outputs of the games it counts:
+    // this game's are made before it, or a crash after it would lose them.
+    const bool outputsInCommit = RunSetup.HoldOutputs;
+    if (!outputsInCommit) SaveFinishedGame();
     WriteOutputs();
+    if (outputsInCommit) SaveFinishedGame();
     RefreshStandingsMode();
     const RunFlowRecord& f = RunFlow;
     return f.PauseAfterGame || f.ManualGame || f.QuitAfterGame ? AfterGame::PostGameMenu : AfterGame::ContinueRun;

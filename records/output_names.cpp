@@ -4,10 +4,12 @@
 
 #include "platform/files.h"
 #include "platform/process.h"
+#include "records/checkpoint.h"
 #include "screen/boxes.h"
 #include "screen/files_programs.h"
 #include "shared/basic.h"
 #include "shared/config_settings.h"
+#include "shared/run_options.h"
 #include "shared/run_setup.h"
 
 namespace bb {
@@ -23,8 +25,7 @@ std::string OutputFilePath(std::string_view name) {
 
 namespace {
 
-bool WriteOutput(std::string_view name, const std::vector<std::string>& lines, std::string_view what) {
-    if (plat::AppendTextLines(OutputFilePath(name), lines)) return true;
+void TellOutputFailed(std::string_view name, std::string_view what) {
     std::vector<std::string>& told = RunSetup.OutputsFailed;
     const std::string key = UCase(name);
     if (std::find(told.begin(), told.end(), key) == told.end()) {
@@ -33,6 +34,11 @@ bool WriteOutput(std::string_view name, const std::vector<std::string>& lines, s
         MessageBox("The " + std::string(what) + " could not be written to|" + OutputFilePath(name) +
                    "|This is told once; the run goes on without it.");
     }
+}
+
+bool WriteOutput(std::string_view name, const std::vector<std::string>& lines, std::string_view what) {
+    if (plat::AppendTextLines(OutputFilePath(name), lines)) return true;
+    TellOutputFailed(name, what);
     return false;
 }
 
@@ -49,10 +55,34 @@ bool AppendOutput(std::string_view name, const std::vector<std::string>& lines, 
     return WriteOutput(name, lines, what);
 }
 
-void WriteHeldOutputs() {
-    std::vector<RunSetupRecord::HeldOutput> held;
-    held.swap(RunSetup.HeldOutputs);
-    for (const RunSetupRecord::HeldOutput& h : held) WriteOutput(h.Name, h.Lines, h.What);
+void AddHeldOutputs(Checkpoint& cp) {
+    for (const RunSetupRecord::HeldOutput& h : RunSetup.HeldOutputs) {
+        // The bytes a text file of lines holds: each line and CR LF.
+        std::vector<uint8_t> bytes;
+        for (const std::string& line : h.Lines) {
+            bytes.insert(bytes.end(), line.begin(), line.end());
+            bytes.push_back('\r');
+            bytes.push_back('\n');
+        }
+        cp.AppendToFile(OutputFilePath(h.Name), std::move(bytes));
+    }
+}
+
+void HeldOutputsCommitted(const Checkpoint& cp) {
+    if (!cp.Decided()) return;
+    const std::vector<std::string>& failed = cp.FailedAppends();
+    for (const RunSetupRecord::HeldOutput& h : RunSetup.HeldOutputs)
+        if (std::find(failed.begin(), failed.end(), OutputFilePath(h.Name)) != failed.end())
+            TellOutputFailed(h.Name, h.What);
+    RunSetup.HeldOutputs.clear();
+}
+
+std::vector<std::string> RunOutputFiles() {
+    std::vector<std::string> files;
+    for (const std::string* name :
+         {&RunOptions.LineScoreFile, &RunOptions.BoxScoreFile, &RunOptions.ScoreCardFile, &ConfigSettings.StarBoxFile})
+        if (IsSet(*name) && !plat::IsPrinterName(*name)) files.push_back(OutputFilePath(*name));
+    return files;
 }
 
 void DropHeldOutputs() { RunSetup.HeldOutputs.clear(); }

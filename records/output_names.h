@@ -20,9 +20,20 @@ std::string OutputFilePath(std::string_view name);
 // not be written; a printer that cannot print is reported to the user.
 bool AppendOutput(std::string_view name, const std::vector<std::string>& lines, std::string_view what = "game output");
 
-// Appends the held lines to their files (after a commit of the games they
-// belong to), or forgets them (the run went back to its last save).
-void WriteHeldOutputs();
+class Checkpoint;
+
+// The held lines go into the commit that holds their games: it appends them
+// to their files, so that a crash leaves them there exactly when it leaves
+// the games counted.
+void AddHeldOutputs(Checkpoint& cp);
+// After that commit: once it is decided the lines are written (a file that
+// could not be written is told once per run); otherwise they stay held for
+// the next try.
+void HeldOutputsCommitted(const Checkpoint& cp);
+// Forgets the held lines (the run went back to its last save).
 void DropHeldOutputs();
+// The files the run's outputs go to (printers left out): the only files a
+// recovery may cut back the lines of an unfinished commit in.
+std::vector<std::string> RunOutputFiles();
 
 }  // namespace bb

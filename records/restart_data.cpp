@@ -282,7 +282,7 @@ bool ScheduleFileAtEnd() {
 
 // ---- saving ------------------------------------------------------------------
 
-bool SaveRunState(RunSavePoint point, bool announce) {
+bool SaveRunState(RunSavePoint point, bool announce, int32_t stopAfterStep) {
     if (!IsSet(RunOptions.StatFile)) return true;
     const std::string base = BasePath();
     StatFilesRecord& sf = StatFiles;
@@ -336,7 +336,12 @@ bool SaveRunState(RunSavePoint point, bool announce) {
         for (std::string_view ext : kAppendedExts) cp.KeepLength(StatFilePath(ext));
     }
 
-    if (!cp.Commit()) {
+    // The outputs of the games this commit counts go in with them.
+    AddHeldOutputs(cp);
+    const bool committed = cp.Commit(stopAfterStep);
+    if (stopAfterStep != Checkpoint::kNoStop && !committed) return false;
+    HeldOutputsCommitted(cp);
+    if (!committed) {
         Beep();
         const std::string files = ScheduleRun.ScheduleRunning ? "statistics and restart files" : "statistics files";
         MessageBox("The " + files + " of " + RunOptions.StatFile + " could not be saved|in the folder " +
@@ -344,8 +349,6 @@ bool SaveRunState(RunSavePoint point, bool announce) {
         return false;
     }
     sf.LastCommitMs = plat::NowMs();
-    // The games committed now have their outputs written.
-    WriteHeldOutputs();
     // Nobody sees the pop-up of a run without a terminal: it does not hold the run up.
     if (announce && stats && !sf.StatsSaved && !plat::NonInteractiveRun()) {
         int32_t key = 0;
@@ -358,7 +361,7 @@ bool SaveRunState(RunSavePoint point, bool announce) {
 bool SaveRestartData() { return SaveRunState(RunSavePoint::BetweenGames, false); }
 
 void GoBackToLastSave() {
-    if (IsSet(RunOptions.StatFile)) RecoverCheckpoint(BasePath());
+    if (IsSet(RunOptions.StatFile)) RecoverCheckpoint(BasePath(), RunOutputFiles());
     DropHeldOutputs();
 }
 
@@ -379,7 +382,9 @@ RunFilesState RecoverRunFiles() {
     // Another run of the same files must not recover, cut or save them.
     if (!LockStatFiles()) return RunFilesState::InUse;
 
-    const CheckpointRecovery found = RecoverCheckpoint(base);
+    // The output lines of games a crash kept from being counted go with
+    // them, in the files this run writes.
+    const CheckpointRecovery found = RecoverCheckpoint(base, RunOutputFiles());
     // Files changed since the last save by other means: one that is there
     // and is not what the save wrote is not written into. Missing ones were
     // cleared, and a fresh set starts.
@@ -432,7 +437,7 @@ RunFilesState RecoverRunFiles() {
     sf.ResultsLengthAfterGame = plat::FileLength(StatFilePath(GameResultsExt));
     sf.HighlightsLengthAfterGame = plat::FileLength(StatFilePath(HighlightsExt));
     // A schedule run commits about once a second: the outputs of its games
-    // wait for the commit that holds them.
+    // wait for the commit that holds them, which appends them.
     RunSetup.HoldOutputs = ScheduleRun.ScheduleRunning;
     return RunFilesState::Ready;
 }

@@ -5,10 +5,11 @@
 // statistics file. Series runs have no restart data.
 //
 // The run's state is saved as one checkpoint (records/checkpoint.h): the three
-// statistics files, the three restart files and the lengths of the game
-// results and highlights files change together or not at all, so a run killed
-// at any moment resumes after its last saved game with nothing lost and
-// nothing counted twice.
+// statistics files, the three restart files, the lengths of the game results
+// and highlights files and, in a schedule run, the held output lines of the
+// games it counts (line score, box score, star box and score card files)
+// change together or not at all, so a run killed at any moment resumes after
+// its last saved game with nothing lost and nothing counted or written twice.
 //
 // Record layouts (offsets 0-based, integers little-endian, signed):
 //   .RES  one RestartRecord of 30 bytes (below);
@@ -84,14 +85,17 @@ enum class RunSavePoint { BetweenGames, DuringGame };
 // restart data: the restart record, the rotations (when RotationCount > 0)
 // and the standings (when StandingsCount > 0), or, once the schedule file is
 // at its end, the removal of the three restart files. The lengths of the game
-// results and highlights files are recorded with it. DuringGame keeps the
+// results and highlights files are recorded with it, and the held output
+// lines are appended by it. DuringGame keeps the
 // rotations and those lengths as the last finished game (or the start of the
 // run) left them (NoteGameFinished), so that a resumed run plays the
 // cancelled game exactly as it would have. announce: "Saving stats to disk..." for a
 // second after the statistics were written (unless StatFiles.StatsSaved, or
 // in a run without a terminal). A failure is reported in a message box;
-// false then, and the caller stops the run or tries again.
-bool SaveRunState(RunSavePoint point, bool announce);
+// false then, and the caller stops the run or tries again. Tests pass
+// stopAfterStep to leave the files as a crash after that step of the commit
+// would (Checkpoint::Commit); the result is false then, with nothing told.
+bool SaveRunState(RunSavePoint point, bool announce, int32_t stopAfterStep = -1);
 
 // After every finished game, once it is in the statistics and the standings:
 // the state a save during the next game goes back to.
@@ -119,8 +123,9 @@ enum class RunFilesState {
     Damaged,  // a file is not what the last save left: nothing is written into them
 };
 // Takes the run's exclusive lock on its statistics files, finishes or undoes
-// a save that a crash interrupted and cuts the game results and highlights
-// files back to the lengths that go with the saved statistics, then records
+// a save that a crash interrupted (with the output lines it had appended to
+// the files this run writes) and cuts the game results and highlights files
+// back to the lengths that go with the saved statistics, then records
 // the state found as the run's first checkpoint. Called before the
 // statistics files are opened for a run (LoadRestartData does it itself).
 // Every state but Ready has been told to the user; the run does not start.

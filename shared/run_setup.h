@@ -54,8 +54,9 @@ struct RunSetupRecord {
     // written and were reported: each is reported once per run.
     std::vector<std::string> OutputsFailed;
     // A schedule run that commits about once a second holds the lines of its
-    // output files until the games they belong to are committed, so that
-    // games played again after a crash do not write them twice.
+    // output files for the commit that counts their games, which appends
+    // them: games played again after a crash neither lose them nor write
+    // them twice.
     bool HoldOutputs = false;
     struct HeldOutput {
         std::string Name, What;

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "records/checkpoint.h"
 #include "records/highlights.h"
+#include "records/output_names.h"
 #include "records/schedule_fixture.h"
 #include "records/stat_files.h"
 #include "shared/basic.h"
@@ -553,6 +554,87 @@ TEST_F(InterruptedSeason, StoppedAfterAGameResumesWithTheNextOne) {
     EXPECT_EQ(Length("SEASON.STS"), 2 * static_cast<int64_t>(GameResultRecord::kBytes));
     EXPECT_EQ(RotationTable[1].Counter, 2);
     EXPECT_EQ(StandingsTable[1].Won, 2);
+}
+
+// The line score and a box score in another folder of a schedule run: a
+// crash after any step of the save that counts game 2 (also between writing
+// its outputs and deciding the commit, and right after the commit) and the
+// same command resumed, playing game 2 again when it was not counted, leave
+// each game's lines in each file once.
+class InterruptedOutputs : public InterruptedSeason {
+protected:
+    std::string box;
+    void SetUp() override {
+        InterruptedSeason::SetUp();
+        box = dir.path() + "/out/BOX.TXT";
+        SameCommand();
+    }
+    void SameCommand() {
+        RunOptions.LineScoreFile = "LS.TXT";
+        RunOptions.BoxScoreFile = box;
+    }
+    void Fresh() {
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.path().filename() != "TEST.SCH") std::filesystem::remove_all(e.path());
+        std::filesystem::create_directories(dir.path() + "/out");
+    }
+    void Play(int32_t game) {
+        SetUpGame();
+        PlayGame(game, Str(game) + " game");
+        AppendOutput("LS.TXT", {"game" + Str(game)}, "line score");
+        AppendOutput(box, {"box" + Str(game)}, "box score");
+        RunSetup.GameAwaitingCount = true;
+    }
+};
+
+TEST_F(InterruptedOutputs, ACrashAtAnyStepOfASaveLeavesEveryGamesLinesOnce) {
+    for (int32_t stop = 1;; ++stop) {
+        SCOPED_TRACE("stopped after step " + std::to_string(stop));
+        NewProgramRun();
+        SameCommand();
+        Fresh();
+        StartRun();
+        ASSERT_TRUE(RunSetup.HoldOutputs);
+        Play(1);
+        ASSERT_TRUE(SaveRunState(RunSavePoint::BetweenGames, false));
+        CountAndMoveTo(2, 3);
+        Play(2);
+        // Past the commit's last step it runs to its end: the crash comes after it.
+        const bool crashedInside = !SaveRunState(RunSavePoint::BetweenGames, false, stop);
+
+        NewProgramRun();
+        SameCommand();
+        StartRun();
+        if (ScheduleRun.GamesPlayed == 1) {
+            Play(2);
+            ASSERT_TRUE(SaveRunState(RunSavePoint::BetweenGames, false));
+        }
+        EXPECT_EQ(Hits(), 3);
+        EXPECT_EQ(dir.Read("LS.TXT"), "game 1\r\ngame 2\r\n");
+        EXPECT_EQ(dir.Read("out/BOX.TXT"), "box 1\r\nbox 2\r\n");
+        if (!crashedInside) break;
+    }
+}
+
+// The outputs are the user's files: deleted, cut or written to between two
+// runs, they neither stop the resumed run nor are cut; its games' lines are
+// added to what is there.
+TEST_F(InterruptedOutputs, OutputsChangedBetweenRunsAreLeftAsTheyAre) {
+    StartRun();
+    Play(1);
+    ASSERT_TRUE(SaveRunState(RunSavePoint::BetweenGames, false));
+    CountAndMoveTo(2, 3);
+    std::filesystem::remove(dir.path() + "/LS.TXT");
+    dir.Write("out/BOX.TXT", "box 1\r\nmy notes\r\n");
+
+    NewProgramRun();
+    SameCommand();
+    ASSERT_EQ(LoadRestartData(), RestartLoad::GameTaken);
+    ASSERT_TRUE(OpenStatFiles());
+    Play(2);
+    ASSERT_TRUE(SaveRunState(RunSavePoint::BetweenGames, false));
+    EXPECT_EQ(dir.Read("LS.TXT"), "game 2\r\n");
+    EXPECT_EQ(dir.Read("out/BOX.TXT"), "box 1\r\nmy notes\r\nbox 2\r\n");
 }
 
 TEST_F(InterruptedSeason, FilesChangedOutsideTheRunAreNeitherCutNorWrittenInto) {
