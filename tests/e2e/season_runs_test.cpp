@@ -17,6 +17,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -176,14 +177,43 @@ protected:
     }
 };
 
-// The game numbers of a line score file ("#" and the number in the first
-// line of each game's four).
-std::vector<int> LineScoreGames(const std::vector<std::string>& lines) {
+// The game numbers of a line score or box score file: "  #", the number and
+// a row of dashes open each game's lines. (A line-score row shows an inning of
+// ten runs or more as "#", so "  #" alone may stand in a row too.)
+std::vector<int> OutputGames(const std::vector<std::string>& lines) {
     std::vector<int> games;
-    for (const std::string& line : lines)
-        if (const size_t at = line.find("  #"); at != std::string::npos)
-            games.push_back(std::atoi(line.c_str() + at + 3));
+    for (const std::string& line : lines) {
+        const size_t at = line.find("  #");
+        if (at == std::string::npos) continue;
+        char* end = nullptr;
+        const long number = std::strtol(line.c_str() + at + 3, &end, 10);
+        std::string_view rest(end);
+        rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+        if (end != line.c_str() + at + 3 && rest.starts_with("---")) games.push_back(static_cast<int>(number));
+    }
     return games;
+}
+
+// What keeps the game numbers of an output from being 1 to `games` once
+// each in order: games missing, games there twice, games out of order; ""
+// when nothing does.
+std::string GamesOutOfPlace(const std::vector<int>& numbers, size_t games) {
+    std::map<int, int> seen;
+    std::string missing, twice, order, outside;
+    for (size_t k = 0; k < numbers.size(); ++k) {
+        if (numbers[k] < 1 || numbers[k] > static_cast<int>(games)) outside += " " + std::to_string(numbers[k]);
+        if (++seen[numbers[k]] == 2) twice += " " + std::to_string(numbers[k]);
+        if (k > 0 && numbers[k] <= numbers[k - 1] && order.empty())
+            order = " " + std::to_string(numbers[k]) + " after " + std::to_string(numbers[k - 1]);
+    }
+    for (int g = 1; g <= static_cast<int>(games); ++g)
+        if (seen.count(g) == 0) missing += " " + std::to_string(g);
+    std::string said;
+    if (!missing.empty()) said += "missing:" + missing + "; ";
+    if (!twice.empty()) said += "twice:" + twice + "; ";
+    if (!order.empty()) said += "out of order:" + order + "; ";
+    if (!outside.empty()) said += "no such game:" + outside + "; ";
+    return said;
 }
 
 // The seed of the kill moments: BASEBALL_KILL_SEED when it is set to a
@@ -200,9 +230,9 @@ unsigned KillSeed() {
 
 TEST_F(ShippedSeason, KilledAtRandomMomentsItResumesWithEveryGameOnce) {
     ASSERT_EQ(schedule.size(), 1296u);
-    // With a line score file: the outputs of games played again are not
-    // written twice either.
-    const std::vector<std::string> command = {"/SCH:SEASON25.SCH", "/ST:S1", "/LS:S1LS.TXT", "/X"};
+    // With a line score and a box score file: the outputs of games played
+    // again are neither lost nor written twice.
+    const std::vector<std::string> command = {"/SCH:SEASON25.SCH", "/ST:S1", "/LS:S1LS.TXT", "/BX:S1BOX.TXT", "/X"};
     const int64_t full = static_cast<int64_t>(schedule.size()) * kResultBytes;
     // A new seed each run, printed, so that a failure can be replayed with
     // BASEBALL_KILL_SEED set to it.
@@ -272,17 +302,10 @@ TEST_F(ShippedSeason, KilledAtRandomMomentsItResumesWithEveryGameOnce) {
     const std::map<std::string, TeamRecord> teams = FromResults(results);
     EXPECT_EQ(teams.size(), 16u);
     for (const auto& [name, t] : teams) EXPECT_EQ(t.won + t.lost, 162) << name;
-    // The outputs of a commit's games are written after it: a kill between the
-    // two loses that batch's lines (up to about a second of games), so how
-    // many are there depends on the kill moments. Now and then, under load, a
-    // game's line is there twice; the statistics above are exact all the
-    // same. Until the outputs are part of the commit, that is told, not failed.
-    std::vector<int> numbers = LineScoreGames(home.Lines("S1LS.TXT"));
-    std::sort(numbers.begin(), numbers.end());
-    const auto twice = std::adjacent_find(numbers.begin(), numbers.end());
-    if (twice != numbers.end()) std::printf("line score of game %d written twice (seed %u)\n", *twice, seed);
-    EXPECT_FALSE(numbers.empty());
-    EXPECT_LE(static_cast<size_t>(std::unique(numbers.begin(), numbers.end()) - numbers.begin()), 1296u);
+    // The outputs of a commit's games are appended by it: every game's line
+    // score is there once, in the order of the games.
+    for (const char* file : {"S1LS.TXT", "S1BOX.TXT"})
+        EXPECT_EQ(GamesOutOfPlace(OutputGames(home.Lines(file)), schedule.size()), "") << file;
 
     // A second run of the finished season plays nothing and says so.
     const std::vector<uint8_t> batting = home.Bytes("S1.STB");
