@@ -28,10 +28,26 @@ uint64_t GetU64(const std::vector<uint8_t>& in, size_t at) {
     return v;
 }
 
+void PutU32(std::vector<uint8_t>& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+uint32_t GetU32(const std::vector<uint8_t>& in, size_t at) {
+    return static_cast<uint32_t>(in[at]) | (static_cast<uint32_t>(in[at + 1]) << 8) |
+           (static_cast<uint32_t>(in[at + 2]) << 16) | (static_cast<uint32_t>(in[at + 3]) << 24);
+}
+
+// Whole and of its kind: the magic, at least `head` bytes, and the hash of
+// all bytes before the last 8 in those 8; `body` is where they start.
+bool Framed(const std::vector<uint8_t>& in, std::string_view magic, size_t head, size_t& body) {
+    if (in.size() < head + 8) return false;
+    body = in.size() - 8;
+    return GetU64(in, body) == CheckpointHash(in.data(), body) && std::equal(magic.begin(), magic.end(), in.begin());
+}
+
 std::vector<uint8_t> EncodeManifest(const std::vector<CheckpointEntry>& entries) {
     std::vector<uint8_t> out(kMagic.begin(), kMagic.end());
-    const auto count = static_cast<uint32_t>(entries.size());
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(count >> (8 * i)));
+    PutU32(out, static_cast<uint32_t>(entries.size()));
     for (const CheckpointEntry& e : entries) {
         out.push_back(static_cast<uint8_t>(e.Type));
         const auto n = static_cast<uint16_t>(std::min<size_t>(e.Name.size(), 0xffff));
@@ -48,12 +64,9 @@ std::vector<uint8_t> EncodeManifest(const std::vector<CheckpointEntry>& entries)
 bool DecodeManifest(const std::vector<uint8_t>& in, std::vector<CheckpointEntry>& entries) {
     entries.clear();
     const size_t head = kMagic.size() + 4;
-    if (in.size() < head + 8) return false;
-    const size_t body = in.size() - 8;
-    if (GetU64(in, body) != CheckpointHash(in.data(), body)) return false;
-    if (!std::equal(kMagic.begin(), kMagic.end(), in.begin())) return false;
-    const uint32_t count = static_cast<uint32_t>(in[8]) | (static_cast<uint32_t>(in[9]) << 8) |
-                           (static_cast<uint32_t>(in[10]) << 16) | (static_cast<uint32_t>(in[11]) << 24);
+    size_t body = 0;
+    if (!Framed(in, kMagic, head, body)) return false;
+    const uint32_t count = GetU32(in, kMagic.size());
     size_t at = head;
     for (uint32_t k = 0; k < count; ++k) {
         if (body - at < kEntryFixedBytes) return false;
@@ -92,8 +105,7 @@ struct UndoEntry {
 std::vector<uint8_t> EncodeUndo(uint64_t commit, const std::vector<UndoEntry>& entries) {
     std::vector<uint8_t> out(kUndoMagic.begin(), kUndoMagic.end());
     PutU64(out, commit);
-    const auto count = static_cast<uint32_t>(entries.size());
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(count >> (8 * i)));
+    PutU32(out, static_cast<uint32_t>(entries.size()));
     for (const UndoEntry& e : entries) {
         const auto n = static_cast<uint16_t>(std::min<size_t>(e.Path.size(), 0xffff));
         out.push_back(static_cast<uint8_t>(n & 0xff));
@@ -110,14 +122,10 @@ std::vector<uint8_t> EncodeUndo(uint64_t commit, const std::vector<UndoEntry>& e
 bool DecodeUndo(const std::vector<uint8_t>& in, uint64_t& commit, std::vector<UndoEntry>& entries) {
     entries.clear();
     const size_t head = kUndoMagic.size() + 8 + 4;
-    if (in.size() < head + 8) return false;
-    const size_t body = in.size() - 8;
-    if (GetU64(in, body) != CheckpointHash(in.data(), body)) return false;
-    if (!std::equal(kUndoMagic.begin(), kUndoMagic.end(), in.begin())) return false;
+    size_t body = 0;
+    if (!Framed(in, kUndoMagic, head, body)) return false;
     commit = GetU64(in, kUndoMagic.size());
-    const size_t c = kUndoMagic.size() + 8;
-    const uint32_t count = static_cast<uint32_t>(in[c]) | (static_cast<uint32_t>(in[c + 1]) << 8) |
-                           (static_cast<uint32_t>(in[c + 2]) << 16) | (static_cast<uint32_t>(in[c + 3]) << 24);
+    const uint32_t count = GetU32(in, kUndoMagic.size() + 8);
     size_t at = head;
     for (uint32_t k = 0; k < count; ++k) {
         if (body - at < 2) return false;
