@@ -241,6 +241,9 @@ RunStep EndOfPairing(bool& backToMenu) {
     if (answer == "Y") {
         RESTFRSNAP();
         ClearGameArrays();
+        // The replay is a pairing of its own: its games count from one, so
+        // that its title and its number of games are its own.
+        ScheduleRun.GamesPlayed = ScheduleRun.GamesDoneInEntry = 0;
         rng::Seed(static_cast<uint32_t>(plat::SecondsSinceMidnight() * 100.0));
         TeamState.ComputerManages.Clear();
         // A game started from the command line keeps the managers it named

@@ -17,6 +17,7 @@
 #include "main/quitting.h"
 #include "main/run_fixture.h"
 #include "main/stat_panels.h"
+#include "platform/console.h"
 #include "platform/files.h"
 #include "records/restart_data.h"
 #include "records/schedule_file.h"
@@ -205,6 +206,23 @@ TEST_F(ContinuationTest, PlayAgainKeepsTheCommandLineManagers) {
         EXPECT_EQ(bb::TeamState.ComputerManages[1], k.visitorComputer);
         EXPECT_EQ(bb::TeamState.ComputerManages[2], k.homeComputer);
     }
+}
+
+// "Y" after a game started from the command line: the replay's title reads
+// as its own first game, and a two-team run asked for again plays every game
+// of its form.
+TEST_F(ContinuationTest, PlayAgainCountsTheReplaysGamesFromOne) {
+    bb::ScheduleRunRecord& r = bb::ScheduleRun;
+    bb::RunSetup.CommandLineGame = true;
+    bb::ScreenLayout.ModeLetter = "M";
+    r.GamesInEntry = r.GamesPlayed = r.GamesDoneInEntry = 1;
+    backend->PushKeys("\rY\r");
+    EXPECT_EQ(bb::PostGameMenu(), RunStep::SetUpGameAtPitchers);
+    bb::ScreenLayout.GameScreenOn = false;
+    bb::ShowGameTitle();
+    EXPECT_EQ(plat::Con().RowBytes(1).substr(0, 12), "Game: 1 of 1");
+    // None of the games asked for in a two-team run's form is taken as done.
+    EXPECT_EQ(r.GamesDoneInEntry, 0);
 }
 
 TEST_F(ContinuationTest, StatisticsReportOpensFromThePostGameMenuInTheViewer) {
