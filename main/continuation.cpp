@@ -252,6 +252,10 @@ RunStep EndOfPairing(bool& backToMenu) {
             TeamState.ComputerManages[1] = RunOptions.VisitorAutoManage == "Y";
             TeamState.ComputerManages[2] = RunOptions.HomeAutoManage == "Y";
         }
+        // Nor does a game of the command line ask for a delay: it plays at
+        // the one the command line gave, not at the last game's (a game
+        // finished in quick play ended at 0).
+        if (RunSetup.CommandLineGame) GameState.PlayDelay = ConfigSettings.ManualDelay;
         if (Layout().GraphicsWindow) HideGraphicsWindow();
         return RunStep::SetUpGameAtPitchers;
     }

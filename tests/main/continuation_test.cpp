@@ -29,6 +29,7 @@
 #include "shared/config_settings.h"
 #include "shared/constants.h"
 #include "shared/game_reset.h"
+#include "shared/game_state.h"
 #include "shared/highlights.h"
 #include "shared/roster.h"
 #include "shared/run_flow.h"
@@ -223,6 +224,18 @@ TEST_F(ContinuationTest, PlayAgainCountsTheReplaysGamesFromOne) {
     EXPECT_EQ(plat::Con().RowBytes(1).substr(0, 12), "Game: 1 of 1");
     // None of the games asked for in a two-team run's form is taken as done.
     EXPECT_EQ(r.GamesDoneInEntry, 0);
+}
+
+// "Y" after a game of the command line that was finished in quick play: the
+// replay plays at the command line's delay again.
+TEST_F(ContinuationTest, PlayAgainOfACommandLineGameTakesItsDelay) {
+    bb::RunSetup.CommandLineGame = true;
+    bb::ScreenLayout.ModeLetter = "M";
+    bb::ConfigSettings.ManualDelay = 2;
+    bb::GameState.PlayDelay = 0;
+    backend->PushKeys("\rY\r");
+    EXPECT_EQ(bb::PostGameMenu(), RunStep::SetUpGameAtPitchers);
+    EXPECT_EQ(bb::GameState.PlayDelay, 2);
 }
 
 TEST_F(ContinuationTest, StatisticsReportOpensFromThePostGameMenuInTheViewer) {
