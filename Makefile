@@ -15,7 +15,7 @@ PKGS    := cmake g++ make pkg-config libncurses-dev libgtest-dev googletest libb
 
 FUZZ_SECONDS ?= 600
 FUZZ_JOBS    ?= 1
-FUZZ_TARGETS ?= team_file configuration catalogue schedule series options stat_files restart checkpoint game
+FUZZ_TARGETS ?= team_file configuration catalogue schedule series options stat_files restart checkpoint picture game
 
 .PHONY: run test bench fuzz fuzz-build deps build clean
 
