@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 // libjpeg's header needs FILE and size_t declared first.
@@ -165,7 +166,9 @@ bool DecodeBmp(const uint8_t* data, size_t size, DecodedPicture& out, std::strin
         error = std::string("the BMP picture is damaged (") + stbi_failure_reason() + ")";
         return false;
     }
-    if (!SizeAllowed(w, h, error)) return false;
+    // A picture stored top row first gives a negative height here; the
+    // decoder below reads it either way.
+    if (!SizeAllowed(w, std::abs(int64_t{h}), error)) return false;
     stbi_uc* pixels = stbi_load_from_memory(data, len, &w, &h, &channels, 4);
     if (!pixels) {
         error = std::string("the BMP picture is damaged (") + stbi_failure_reason() + ")";

@@ -100,6 +100,21 @@ TEST(PictureDecode, EachFormatDecodesToRgba) {
     EXPECT_EQ(pic.rgba[5 * 4], 10);
 }
 
+// A BMP stored top row first (a negative height) is as sound a picture as
+// one stored bottom row first.
+TEST(PictureDecode, BmpStoredTopRowFirst) {
+    std::vector<uint8_t> bmp = SmallBmp(2, 2);
+    PutLe(bmp, 22, static_cast<uint32_t>(-2), 4);
+    bmp[54] = 200;  // blue in the first pixel of the file: the top left one
+    plat::DecodedPicture pic;
+    std::string error;
+    ASSERT_TRUE(plat::DecodePicture(bmp.data(), bmp.size(), pic, error)) << error;
+    EXPECT_EQ(pic.width, 2);
+    EXPECT_EQ(pic.height, 2);
+    EXPECT_EQ(pic.rgba[2], 200);
+    EXPECT_EQ(pic.rgba[2 * 4 + 2], 0);  // the bottom left one
+}
+
 // A picture of more than 40 megapixels is refused from its header, before
 // its pixels are allocated; so is a file of more than 20 MB, unread.
 TEST(PictureDecode, TooLargeIsRefusedWithAReason) {
