@@ -16,6 +16,7 @@
 #include "shared/config_settings.h"
 #include "shared/constants.h"
 #include "shared/engine_diagnostics.h"
+#include "shared/engine_memo.h"
 #include "shared/game_counters.h"
 #include "shared/game_state.h"
 #include "shared/league_averages.h"
@@ -62,6 +63,39 @@ void KeepRoomForAnOut(OutcomeBands& b) {
     if (b.HomeRun <= limit) return;
     const float f = (limit - base) / (b.HomeRun - base);
     for (float* x : bands) *x = base + (*x - base) * f;
+}
+
+// The league offences the batter's and the pitcher's rates are normalised
+// between across eras: into the neutral league when one is loaded, else into
+// the other team's, as the run's setting asks. 0 for a side that is not.
+struct EraOffences {
+    float BatterOwn = 0, BatterTarget = 0, PitcherOwn = 0, PitcherTarget = 0;
+};
+
+EraOffences OffencesBetweenEras(bool batter, bool pitcher, bool neutral) {
+    const int32_t it = GameState.it, id = GameState.id;
+    EraOffences e;
+    if (batter) {
+        e.BatterOwn = LeagueOffence(it);
+        e.BatterTarget = LeagueOffence(neutral ? 3 : id);
+    }
+    if (pitcher) {
+        e.PitcherOwn = LeagueOffence(id);
+        e.PitcherTarget = LeagueOffence(neutral ? 3 : it);
+    }
+    return e;
+}
+
+EraOffences CurrentEraOffences() {
+    const int32_t it = GameState.it;
+    // The setting is one letter; any other text asks for nothing.
+    const std::string_view setting = RunOptions.EraNormalization;
+    const char era = setting.size() == 1 ? setting[0] : ' ';
+    const bool neutral = PlayState.EraNormFactor > 0;
+    const bool batter = (it == 1 && era == 'H') || (it == 2 && era == 'V') || era == 'B' || neutral;
+    const bool pitcher = (it == 2 && era == 'H') || (it == 1 && era == 'V') || era == 'B' || neutral;
+    if (!batter && !pitcher) return {};
+    return OffencesBetweenEras(batter, pitcher, neutral);
 }
 
 bool PlatoonTagSet(char tag) { return static_cast<unsigned char>(tag) > static_cast<unsigned char>('!'); }
@@ -313,26 +347,17 @@ MatchupRates PlateAppearanceRates(const MatchupLines& m, float homeRunFactor) {
 }
 
 void NormaliseAcrossEras(const MatchupLines& m, MatchupRates& rates) {
-    const int32_t it = GameState.it, id = GameState.id;
-    // Into the neutral league when one is loaded, else into the other team's.
-    const std::string_view era = RunOptions.EraNormalization;
-    const bool neutral = PlayState.EraNormFactor > 0;
-    if ((it == 1 && era == "H") || (it == 2 && era == "V") || era == "B" || neutral) {
-        const float own = LeagueOffence(it), target = LeagueOffence(neutral ? 3 : id);
-        if (own > 0 && target > 0) {
-            const float k = target / own;
-            const float denominator = k * (m.Hits + m.Walks) + m.AtBats - m.Hits;
-            if (denominator > 0) rates.Batter.Scale(k * (m.AtBats + m.Walks) / denominator);
-        }
+    const EraOffences e = CurrentEraOffences();
+    if (e.BatterOwn > 0 && e.BatterTarget > 0) {
+        const float k = e.BatterTarget / e.BatterOwn;
+        const float denominator = k * (m.Hits + m.Walks) + m.AtBats - m.Hits;
+        if (denominator > 0) rates.Batter.Scale(k * (m.AtBats + m.Walks) / denominator);
     }
-    if ((it == 2 && era == "H") || (it == 1 && era == "V") || era == "B" || neutral) {
-        const float own = LeagueOffence(id), target = LeagueOffence(neutral ? 3 : it);
-        if (own > 0 && target > 0) {
-            const float k = target / own;
-            const float normalFaced = BattersFaced(m.Innings, static_cast<float>(Round(k * m.HitsAllowed)),
-                                                   static_cast<float>(Round(k * m.WalksAllowed)), m.Strikeouts);
-            if (normalFaced > 0) rates.Pitcher.Scale(k * m.Faced / normalFaced);
-        }
+    if (e.PitcherOwn > 0 && e.PitcherTarget > 0) {
+        const float k = e.PitcherTarget / e.PitcherOwn;
+        const float normalFaced = BattersFaced(m.Innings, static_cast<float>(Round(k * m.HitsAllowed)),
+                                               static_cast<float>(Round(k * m.WalksAllowed)), m.Strikeouts);
+        if (normalFaced > 0) rates.Pitcher.Scale(k * m.Faced / normalFaced);
     }
 }
 
@@ -344,12 +369,19 @@ void DiscountHomeRunsToday(MatchupRates& rates) {
         rates.Batter.HomeRuns *= 0.5f;
 }
 
-WalkChance PlateAppearanceWalkChance(const MatchupLines& m, MatchupRates& rates) {
+namespace {
+
+// The unintentional walk chance by the odds ratio, before the situation.
+float UnintentionalWalkOdds(const MatchupRates& rates) {
+    return OddsRatio(rates.Batter.Walks, rates.Pitcher.Walks,
+                     (1 - rates.IntentionalShare) * LeagueAverages.LeagueWalkRate[GameState.id]);
+}
+
+// The walk chance of the situation, from the chance by the odds ratio.
+WalkChance SituationalWalkChance(float walk, const MatchupLines& m, MatchupRates& rates) {
     EngineDiagnosticsRecord& diag = EngineDiagnostics;
     SideRates& bat = rates.Batter;
     float hitByPitch = rates.HitByPitch;
-    float walk = OddsRatio(bat.Walks, rates.Pitcher.Walks,
-                           (1 - rates.IntentionalShare) * LeagueAverages.LeagueWalkRate[GameState.id]);
     if (RunnersOnBase() == 3) walk /= 2;
 
     // After a home run the pitcher comes inside; pitching around the batter
@@ -400,6 +432,12 @@ WalkChance PlateAppearanceWalkChance(const MatchupLines& m, MatchupRates& rates)
     return chance;
 }
 
+}  // namespace
+
+WalkChance PlateAppearanceWalkChance(const MatchupLines& m, MatchupRates& rates) {
+    return SituationalWalkChance(UnintentionalWalkOdds(rates), m, rates);
+}
+
 HitChances PlateAppearanceHitChances(const MatchupRates& rates) {
     const LeagueAveragesRecord& lg = LeagueAverages;
     const int32_t id = GameState.id;
@@ -438,14 +476,87 @@ OutcomeBands StackOutcomeBands(float adjustment, const MatchupRates& rates, cons
     return bands;
 }
 
+namespace {
+
+MatchupInputs CurrentMatchupInputs() {
+    const GameStateRecord& g = GameState;
+    const RosterRecord& r = Roster;
+    const LeagueAveragesRecord& lg = LeagueAverages;
+    const int32_t it = g.it, id = g.id, bs = g.BattingSlot, ip = g.ip;
+    MatchupInputs in;
+    in.BatterLine = {r.SeasonAtBats(bs, it),  r.SeasonHits(bs, it),     r.SeasonDoubles(bs, it),
+                     r.SeasonTriples(bs, it), r.SeasonHomeRuns(bs, it), r.SeasonWalks(bs, it)};
+    in.PitcherLine = {r.SeasonAtBats(ip, id),    r.SeasonHits(ip, id),     r.SeasonDoubles(ip, id),
+                      r.SeasonTriples(ip, id),   r.SeasonHomeRuns(ip, id), r.SeasonWalks(ip, id),
+                      r.SeasonStrikeouts(ip, id)};
+    in.FieldingTeam = id;
+    in.StrengthAtBat = lg.LeagueStrength[it];
+    in.StrengthInField = lg.LeagueStrength[id];
+    in.Code51 = r.PlayerCode51(bs, it);
+    in.DHInUse = g.DHInUse;
+    in.PitcherHRData = TeamInfo.TeamPitcherHRData[id];
+    const std::string_view year = TeamInfo.TeamYear[it];
+    in.YearLength = static_cast<uint8_t>(std::min(year.size(), in.Year.size()));
+    std::copy_n(year.begin(), in.YearLength, in.Year.begin());
+    in.MeanSpeed = TeamInfo.TeamMeanSpeed[it];
+    in.HitShares = {lg.LeagueDoubleShare[id], lg.LeagueTripleShare[id], lg.LeagueHomeRunShare[id]};
+    in.LeagueRates = {lg.LeagueWalkRate[id], lg.LeagueSingleRate[id], lg.LeagueDoubleRate[id], lg.LeagueTripleRate[id],
+                      lg.LeagueHomeRunRate[id]};
+    const EraOffences era = CurrentEraOffences();
+    in.EraOffences = {era.BatterOwn, era.BatterTarget, era.PitcherOwn, era.PitcherTarget};
+    return in;
+}
+
+MatchupFigures WorkOutMatchup() {
+    MatchupFigures f;
+    f.Lines = CurrentMatchupLines();
+    f.Rates = PlateAppearanceRates(f.Lines, 1);
+    NormaliseAcrossEras(f.Lines, f.Rates);
+    f.WalkOdds = UnintentionalWalkOdds(f.Rates);
+    f.Hits = PlateAppearanceHitChances(f.Rates);
+    return f;
+}
+
+// The static figures of the current matchup, kept per batter and pitcher
+// (not for a team or a pitcher outside the kept slots, nor for a year text
+// too long to keep).
+MatchupFigures KeptMatchup() {
+    const GameStateRecord& g = GameState;
+    using PitcherMemos = Table<MatchupMemo, 10, 35>;
+    const bool keepable = (g.it == 1 || g.it == 2) && PitcherMemos::InRange(g.ip) &&
+                          TeamInfo.TeamYear[g.it].size() <= MatchupInputs::kYearLength;
+    if (!keepable) return WorkOutMatchup();
+    const MatchupInputs in = CurrentMatchupInputs();
+    MatchupMemo& kept = EngineMemo.Matchup(g.BattingSlot, g.it)[g.ip];
+    if (!kept.Known || !(kept.Inputs == in)) {
+        kept.Figures = WorkOutMatchup();
+        kept.Inputs = in;
+        kept.Known = true;
+    }
+    return kept.Figures;
+}
+
+}  // namespace
+
 OutcomeBands PlateAppearanceBands() {
-    const MatchupLines lines = CurrentMatchupLines();
+    // The season lines and the settings give most of the figures; they are
+    // kept per batter, and only the situation is applied afresh.
+    const MatchupFigures kept = KeptMatchup();
+    const MatchupLines& lines = kept.Lines;
     const BatterAdjustment adjustment = PlateAppearanceAdjustment(lines);
-    MatchupRates rates = PlateAppearanceRates(lines, adjustment.HomeRunFactor);
-    NormaliseAcrossEras(lines, rates);
+    // A home-run form changes the batter's rates from their start.
+    const bool keptRates = adjustment.HomeRunFactor == 1;
+    MatchupRates rates = kept.Rates;
+    if (!keptRates) {
+        rates = PlateAppearanceRates(lines, adjustment.HomeRunFactor);
+        NormaliseAcrossEras(lines, rates);
+    }
     DiscountHomeRunsToday(rates);
-    const WalkChance walk = PlateAppearanceWalkChance(lines, rates);
-    const HitChances hits = PlateAppearanceHitChances(rates);
+    const WalkChance walk =
+        SituationalWalkChance(keptRates ? kept.WalkOdds : UnintentionalWalkOdds(rates), lines, rates);
+    // Today's home runs and a changed walk alter the batter's hit rates.
+    const bool keptHits = keptRates && !walk.Adjusted && rates.Batter.HomeRuns == kept.Rates.Batter.HomeRuns;
+    const HitChances hits = keptHits ? kept.Hits : PlateAppearanceHitChances(rates);
     return StackOutcomeBands(adjustment.Adjustment, rates, walk, hits);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "shared/matchup_rates.h"
 #include "shared/slots.h"
 
 namespace bb {
@@ -32,13 +33,6 @@ OutcomeBands PlateAppearanceBands();
 // the game state as PlateAppearanceBands leaves it for them.
 
 // The batter's and the pitcher's season lines, as single-precision numbers.
-struct MatchupLines {
-    int32_t AtBatCount = 0;
-    float AtBats = 0, Hits = 0, Doubles = 0, Triples = 0, HomeRuns = 0, Walks = 0;
-    float Innings = 0, HitsAllowed = 0, DoublesAllowed = 0, TriplesAllowed = 0, HomeRunsAllowed = 0, WalksAllowed = 0,
-          Strikeouts = 0;
-    float Faced = 0;  // the pitcher's batters faced as his line gives them, before any floor
-};
 MatchupLines CurrentMatchupLines();
 
 // The batter's adjustment: platoon, park, home advantage, infield, fatigue
@@ -50,24 +44,6 @@ struct BatterAdjustment {
 };
 BatterAdjustment PlateAppearanceAdjustment(const MatchupLines& lines);
 
-// The five event rates of one side, per plate appearance or batter faced.
-struct SideRates {
-    float Singles = 0, Doubles = 0, Triples = 0, HomeRuns = 0, Walks = 0;
-    void Scale(float f) {
-        Singles *= f;
-        Doubles *= f;
-        Triples *= f;
-        HomeRuns *= f;
-        Walks *= f;
-    }
-};
-struct MatchupRates {
-    SideRates Batter, Pitcher;   // the walks without their intentional share
-    float IntentionalShare = 0;  // of the batting team's season
-    float IntentionalWalks = 0;  // the batter's estimate
-    float HitByPitch = 0;        // the chance of a hit batsman
-    float PlateAppearances = 1;  // the batter's, estimated
-};
 // The hit-by-pitch chance, the batter's plate appearances and both sides'
 // rates, adjusted for the strength of the two leagues.
 MatchupRates PlateAppearanceRates(const MatchupLines& lines, float homeRunFactor);
@@ -87,9 +63,6 @@ struct WalkChance {
 WalkChance PlateAppearanceWalkChance(const MatchupLines& lines, MatchupRates& rates);
 
 // The four hit chances by the odds ratio against the fielding team's league.
-struct HitChances {
-    float Single = 0, Double = 0, Triple = 0, HomeRun = 0;
-};
 HitChances PlateAppearanceHitChances(const MatchupRates& rates);
 
 // The cumulative bands, each hit band narrowed by the adjustment.

@@ -12,6 +12,7 @@
 #include "engine_fixture.h"
 #include "shared/config_settings.h"
 #include "shared/engine_diagnostics.h"
+#include "shared/engine_memo.h"
 #include "shared/game_counters.h"
 #include "shared/game_state.h"
 #include "shared/league_averages.h"
@@ -152,6 +153,53 @@ TEST_F(PlateAppearanceTest, BandsForAFixedBatterAndPitcher) {
         c.setup();
         const std::vector<float> got = Limits(PlateAppearanceBands());
         for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.want[i], 2e-6) << c.name << " limit " << i;
+    }
+}
+
+// The bands of a matchup are partly kept from one plate appearance to the
+// next: a change to any line or setting they come from is seen at once, the
+// same as with nothing kept.
+TEST_F(PlateAppearanceTest, KeptFiguresFollowEveryChangeOfTheirInputs) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"batter's doubles", [] { Roster.SeasonDoubles(1, 1) += 10; }},
+        {"batter's walks", [] { Roster.SeasonWalks(1, 1) += 10; }},
+        {"batter's code", [] { Roster.PlayerCode51(1, 1) = 'A'; }},
+        {"pitcher's innings", [] { Roster.SeasonAtBats(10, 2) += 20; }},
+        {"pitcher's strikeouts only", [] { Roster.SeasonStrikeouts(10, 2) += 20; }},
+        {"pitcher's home runs", [] { Roster.SeasonHomeRuns(10, 2) += 5; }},
+        {"designated hitter", [] { GameState.DHInUse = true; }},
+        {"no home-run column", [] { TeamInfo.TeamPitcherHRData[2] = false; }},
+        {"year", [] { TeamInfo.TeamYear[1] = "1985"; }},
+        {"year too long to keep", [] { TeamInfo.TeamYear[1] = "1985 season"; }},
+        {"mean speed", [] { TeamInfo.TeamMeanSpeed[1] = 5; }},
+        {"league single rate", [] { LeagueAverages.LeagueSingleRate[2] *= 1.2f; }},
+        {"league walk rate", [] { LeagueAverages.LeagueWalkRate[2] *= 1.2f; }},
+        {"league triple share", [] { LeagueAverages.LeagueTripleShare[2] *= 2; }},
+        {"league strength", [] { LeagueAverages.LeagueStrength[1] = 120; }},
+        {"era normalisation",
+         [] {
+             FieldingLeagueScoresTwiceAsMuch();
+             RunOptions.EraNormalization = "B";
+         }},
+        {"league totals under normalisation",
+         [] {
+             FieldingLeagueScoresTwiceAsMuch();
+             RunOptions.EraNormalization = "B";
+             PlateAppearanceBands();
+             LeagueAverages.LeagueHits[2] += 300;
+         }},
+        {"another pitcher", [] { GameState.ip = 11; }},
+    };
+    for (const Case& c : cases) {
+        BuildGame();
+        PlateAppearanceBands();  // kept for this batter and pitcher
+        c.change();
+        const std::vector<float> kept = Limits(PlateAppearanceBands());
+        EngineMemo.Matchup.Clear();
+        EXPECT_EQ(kept, Limits(PlateAppearanceBands())) << c.name;
     }
 }
 
