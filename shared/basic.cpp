@@ -225,17 +225,14 @@ namespace {
 // The Mersenne Twister of std::mt19937 (the same numbers from the same seed),
 // made 624 words at a time and turned into ready draws in the same pass: a
 // draw is then a load, which the plays make several times a plate appearance.
-constexpr size_t kStateWords = 624;
+constexpr size_t kStateWords = rng::ReadyDraws::kCount;
 constexpr size_t kShift = 397;
 struct RngState;
 void SeedWords(RngState& s, uint32_t seed);
 struct RngState {
     RngState() { SeedWords(*this, 12345u); }
     std::array<uint32_t, kStateWords> words{};
-    std::array<float, kStateWords> ready{};
-    size_t next = kStateWords;
     std::deque<float> script;
-    uint64_t draws = 0;
 };
 RngState gRng;  // the program's one generator
 RngState& State() { return gRng; }
@@ -246,7 +243,7 @@ void SeedWords(RngState& s, uint32_t seed) {
         const uint32_t prev = s.words[i - 1];
         s.words[i] = 1812433253u * (prev ^ (prev >> 30)) + static_cast<uint32_t>(i);
     }
-    s.next = kStateWords;
+    rng::Ready.Next = kStateWords;
 }
 
 uint32_t Twisted(uint32_t upper, uint32_t lower, uint32_t far) {
@@ -263,22 +260,25 @@ void Refill(RngState& s) {
     for (size_t i = kStateWords - kShift; i < kStateWords - 1; ++i)
         w[i] = Twisted(w[i], w[i + 1], w[i + kShift - kStateWords]);
     w[kStateWords - 1] = Twisted(w[kStateWords - 1], w[0], w[kShift - 1]);
+    rng::ReadyDraws& r = rng::Ready;
     for (size_t i = 0; i < kStateWords; ++i) {
         uint32_t y = w[i];
         y ^= y >> 11;
         y ^= (y << 7) & 0x9d2c5680u;
         y ^= (y << 15) & 0xefc60000u;
         y ^= y >> 18;
-        s.ready[i] = static_cast<float>(y >> 8) / 16777216.0f;
+        r.Values[i] = static_cast<float>(y >> 8) / 16777216.0f;
     }
-    s.next = 0;
+    r.Next = 0;
 }
 }  // namespace
 
 namespace rng {
+ReadyDraws Ready;
+
 void Seed(uint32_t seed) {
     SeedWords(State(), seed);
-    State().draws = 0;
+    Ready.Count = 0;
 }
 
 void SeedFromEnvironmentOr(uint32_t clockSeed) {
@@ -291,30 +291,28 @@ void SeedFromEnvironmentOr(uint32_t clockSeed) {
 
 void Script(const std::vector<float>& draws) {
     for (float d : draws) State().script.push_back(d);
+    if (!State().script.empty()) Ready.End = 0;
 }
 
-void ClearScript() { State().script.clear(); }
+void ClearScript() {
+    State().script.clear();
+    Ready.End = kStateWords;
+}
 
-uint64_t DrawCount() { return State().draws; }
-}  // namespace rng
+uint64_t DrawCount() { return Ready.Count; }
 
-float Rnd() {
+float DrawSlowly() {
     RngState& s = State();
-    ++s.draws;
-    if (!s.script.empty()) [[unlikely]] {
-        float v = s.script.front();
+    ++Ready.Count;
+    if (!s.script.empty()) {
+        const float v = s.script.front();
         s.script.pop_front();
+        if (s.script.empty()) Ready.End = kStateWords;
         return v;
     }
-    if (s.next == kStateWords) [[unlikely]]
-        Refill(s);
-    return s.ready[s.next++];
+    if (Ready.Next >= kStateWords) Refill(s);
+    return Ready.Values[Ready.Next++];
 }
-
-int32_t RandomInt(int32_t n) {
-    // For n > 0 the product lies in [0, n]: its floor is its integer part.
-    if (n > 0) return 1 + static_cast<int32_t>(static_cast<double>(Rnd()) * n);
-    return 1 + Int(static_cast<double>(Rnd()) * n);
-}
+}  // namespace rng
 
 }  // namespace bb

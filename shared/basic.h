@@ -3,6 +3,8 @@
 // and the program's one random generator.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -85,9 +87,36 @@ void ClearScript();
 uint64_t DrawCount();
 }  // namespace rng
 
+namespace rng {
+// The draws the generator has made ready, read by Rnd without a call (it
+// draws several times a plate appearance): the next draw is Values[Next]
+// while Next is below End. End is 0 while scripted draws wait, so that
+// every draw takes the slow way then.
+struct ReadyDraws {
+    static constexpr size_t kCount = 624;
+    std::array<float, kCount> Values{};
+    size_t Next = kCount, End = kCount;
+    uint64_t Count = 0;  // draws since the last seed
+};
+extern ReadyDraws Ready;
+// A draw when none is ready: a scripted one, or the next after a refill.
+float DrawSlowly();
+}  // namespace rng
+
 // RND: a uniform value in [0, 1).
-float Rnd();
+inline float Rnd() {
+    rng::ReadyDraws& r = rng::Ready;
+    if (r.Next < r.End) [[likely]] {
+        ++r.Count;
+        return r.Values[r.Next++];
+    }
+    return rng::DrawSlowly();
+}
 // RandomInt(n) = 1 + INT(RND × n).
-int32_t RandomInt(int32_t n);
+inline int32_t RandomInt(int32_t n) {
+    // For n > 0 the product lies in [0, n]: its floor is its integer part.
+    if (n > 0) return 1 + static_cast<int32_t>(static_cast<double>(Rnd()) * n);
+    return 1 + Int(static_cast<double>(Rnd()) * n);
+}
 
 }  // namespace bb
