@@ -244,9 +244,12 @@ void CatchAndTagUps(bool lineDrive, bool deep, bool quickTag, std::string_view v
 
     const RosterSlot fielder = FielderAt(position);
     if (deep && Outfielder(position)) {
-        const int32_t detail = ValInt(variant) == 2 ? 2 : 1;
-        ShowText(PlayDeepFlyKey(4, detail), fielder, g.id);
-        ShowText(PlayDeepFlyKey(5, detail), fielder, g.id);
+        // The lines of the catch are looked up only when they are shown.
+        if (PlaysShown()) {
+            const int32_t detail = ValInt(variant) == 2 ? 2 : 1;
+            ShowText(PlayDeepFlyKey(4, detail), fielder, g.id);
+            ShowText(PlayDeepFlyKey(5, detail), fielder, g.id);
+        }
     } else {
         ShowText(kPlayFlyCaught, fielder, g.id);
     }
