@@ -92,9 +92,9 @@ EraOffences CurrentEraOffences() {
     const std::string_view setting = RunOptions.EraNormalization;
     const char era = setting.size() == 1 ? setting[0] : ' ';
     const bool neutral = PlayState.EraNormFactor > 0;
+    if (!neutral && era != 'H' && era != 'V' && era != 'B') return {};
     const bool batter = (it == 1 && era == 'H') || (it == 2 && era == 'V') || era == 'B' || neutral;
     const bool pitcher = (it == 2 && era == 'H') || (it == 1 && era == 'V') || era == 'B' || neutral;
-    if (!batter && !pitcher) return {};
     return OffencesBetweenEras(batter, pitcher, neutral);
 }
 
