@@ -57,26 +57,11 @@ int32_t WorkOutEndurance(const EnduranceInputs& in) {
 
 }  // namespace
 
-int32_t PitcherEndurance(RosterSlot pitcher, int32_t team) {
-    const RosterRecord& r = Roster;
-    const int32_t slot = pitcher.value();
-    EnduranceInputs in;
-    in.Games = r.SeasonGames(slot, team);
-    in.Starts = r.GamesAtPosition(slot, team)[1];
-    in.Innings = r.SeasonAtBats(slot, team);
-    in.Hits = r.SeasonHits(slot, team);
-    in.Walks = r.SeasonWalks(slot, team);
-    in.Strikeouts = r.SeasonStrikeouts(slot, team);
-    in.Started = TeamState.PitchersUsedCount[team] == 1;
-    in.DeadballAdj = ConfigSettings.DeadballAdj;
-    in.StaffGamesPerStart = TeamInfo.StaffGamesPerStart[team];
-    // Worked out twice a plate appearance from the same line: kept per team.
+int32_t KeepEndurance(const EnduranceInputs& in, int32_t team) {
     EnduranceMemo& kept = EngineMemo.Endurance[team];
-    if (!kept.Known || !(kept.Inputs == in)) {
-        kept.Inputs = in;
-        kept.Endurance = WorkOutEndurance(in);
-        kept.Known = true;
-    }
+    kept.Inputs = in;
+    kept.Endurance = WorkOutEndurance(in);
+    kept.Known = true;
     return kept.Endurance;
 }
 
