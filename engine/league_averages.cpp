@@ -1,6 +1,7 @@
 #include "engine/league_averages.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "shared/basic.h"
@@ -153,20 +154,22 @@ float WorkOutEraFactor(std::string_view year, bool dh) {
 
 float EraFactor(std::string_view year) {
     const bool dh = GameState.DHInUse;
-    const int32_t it = GameState.it;
-    if (year.size() > EraShareMemo{}.Year.size() || !EngineMemo.EraShare.InRange(it)) return WorkOutEraFactor(year, dh);
-    // Read from the batting team's year text on every plate appearance:
-    // kept per team at bat with the text it came from.
-    EraShareMemo& kept = EngineMemo.EraShare[it];
+    decltype(EraShareMemo::Year) text{};
+    if (year.size() > text.size()) return WorkOutEraFactor(year, dh);
+    std::copy(year.begin(), year.end(), text.begin());
     const auto length = static_cast<uint8_t>(year.size());
-    if (!kept.Known || kept.DHInUse != dh || kept.YearLength != length ||
-        std::string_view(kept.Year.data(), length) != year) {
-        kept.Share = WorkOutEraFactor(year, dh);
-        std::copy(year.begin(), year.end(), kept.Year.begin());
-        kept.YearLength = length;
-        kept.DHInUse = dh;
-        kept.Known = true;
-    }
+    // Read by the managers from a few texts in turn, and on every change of
+    // matchup: kept with the text and the setting it came from.
+    EngineMemoRecord& memo = EngineMemo;
+    for (const EraShareMemo& kept : memo.EraShare)
+        if (kept.Known && kept.DHInUse == dh && kept.YearLength == length && kept.Year == text) return kept.Share;
+    EraShareMemo& kept = memo.EraShare[memo.EraShareNext];
+    memo.EraShareNext = memo.EraShareNext % decltype(memo.EraShare)::kSize + 1;
+    kept.Share = WorkOutEraFactor(year, dh);
+    kept.Year = text;
+    kept.YearLength = length;
+    kept.DHInUse = dh;
+    kept.Known = true;
     return kept.Share;
 }
 

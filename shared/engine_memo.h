@@ -85,7 +85,10 @@ struct MatchupMemo {
 
 struct EngineMemoRecord {
     Table<EnduranceMemo, 1, 2> Endurance;  // by team
-    Table<EraShareMemo, 1, 2> EraShare;    // by team at bat
+    // The last few year texts asked for (the two teams' and the managers'
+    // reference year, asked in turn), the oldest replaced first.
+    Table<EraShareMemo, 1, 4> EraShare;
+    int32_t EraShareNext = 1;  // the entry replaced next
     // By the batter's roster slot and team at bat, then the pitcher's slot.
     Table2<Table<MatchupMemo, 10, 35>, 0, 51, 1, 2> Matchup;
 };
