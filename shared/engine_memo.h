@@ -1,8 +1,9 @@
 // Figures the engine works out on every plate appearance from lines that do
 // not change within a game (the pitcher's endurance, the season's
-// intentional-walk share, the static part of a matchup's bands), kept with the very inputs they came from: a
-// lookup with any input changed is a miss and works the figure out again,
-// so nothing needs to be told when a line-up, a pitcher or a setting changes.
+// intentional-walk share, the static part of a matchup's bands), kept with
+// the very inputs they came from: a lookup with any input changed is a miss
+// and works the figure out again, so nothing needs to be told when a
+// line-up, a pitcher or a setting changes.
 #pragma once
 
 #include <array>
