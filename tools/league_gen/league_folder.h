@@ -19,7 +19,7 @@ constexpr int FullLeagueGames = 2430;
 std::string FullLeagueSchedule(const std::vector<League>& leagues, uint32_t seed);
 
 // The configuration text with the leagues' lines: a line of the same season
-// and league is replaced, one not there yet is added at the end.
+// and league is replaced, a missing one is added at the end.
 std::string WithLeagueLines(const std::string& config, const std::vector<League>& leagues);
 
 // Writes the team files of the leagues into dir. For the large league also
